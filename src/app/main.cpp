@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+
+#include "core/game.h"
+#include "core/windows.h"
+#include "ui/main_window.h"
+#include "ui/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wendlinie"));
+
+    // One running copy: two would share the save game and the best list.
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QLockFile lock(QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(100)) {
+        QMessageBox::information(nullptr, QStringLiteral("Wendlinie"),
+                                 QStringLiteral("Das Programm '%1' ist bereits gestartet worden!")
+                                     .arg(name));
+        return 0;
+    }
+
+    wl::ui::QtPlatform platform;
+    wl::Game game(platform, static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    wl::programmStart(game);
+
+    wl::ui::MainWindow window(game);
+    platform.setParentWindow(&window);
+    window.show();
+    window.sync();
+    window.timer().start();
+    return app.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/platform.h"
+#include "core/rng.h"
+#include "core/screen.h"
+#include "core/state.h"
+
+namespace wl {
+
+// One running program: the game state, what the player sees, the dice and the outside world.
+struct Game {
+    explicit Game(Platform& p, uint64_t seed = 1) : rng(seed), platform(p) {}
+
+    State s;
+    Screen ui;
+    Rng rng;
+    Platform& platform;
+
+    // The computer's clock at the start of the next game second, with fractions. ZeitHilfe keeps
+    // its whole seconds; the fractions carry over so that a timer firing a little early or late
+    // neither loses nor doubles a second.
+    double echtzeit = -1;
+
+    // rnd after reseeding from the clock, as most of the game's draws do.
+    double rndFromClock() {
+        rng.reseedFromClock(platform.clockSeconds());
+        return rng.rnd();
+    }
+};
+
+}  // namespace wl

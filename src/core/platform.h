@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+struct Date {
+    int year = 2026;
+    int month = 6;
+    int day = 21;
+};
+
+// Everything outside the program: the core asks here and never reads a clock or a file dialog
+// itself. The Qt front end implements it for real, tests and the headless runner with a fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual double clockSeconds() = 0;  // seconds since the computer's midnight, with fractions
+    virtual Date today() = 0;           // for sunrise, sunset and summer time
+    virtual void beep() = 0;
+    virtual void messageBox(std::string_view text) = 0;  // modal, OK only
+    virtual std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
+                                                std::string_view defaultText) = 0;
+    virtual void openWebPage(std::string_view url) = 0;
+    virtual void quit() = 0;  // close every window and end the program
+    virtual std::filesystem::path programFolder() = 0;
+};
+
+}  // namespace wl

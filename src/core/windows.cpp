@@ -1,0 +1,165 @@
+#include "core/windows.h"
+
+#include "core/game.h"
+#include "core/text.h"
+
+namespace wl {
+
+namespace {
+
+void pauseBeenden(Game& g) {
+    g.s.Pause = 0;
+    g.s.ZeitPaus = 0;
+}
+
+}  // namespace
+
+void programmStart(Game& g) {
+    Screen& ui = g.ui;
+    ui.frmHaupt.caption = "Wendlinie";
+    ui.frmHaupt.width = 13455;
+    ui.frmHaupt.height = 8055;
+    ui.frmHaupt.visible = true;
+    ui.hscSpeed = ScrollBar{};
+    ui.lblSpeed.caption = "1fache Geschwindigkeit";
+
+    ui.frmVamo.caption = "Wendlinie 1.3";
+    ui.frmVamo.width = 3630;
+    ui.frmVamo.height = 3735;
+    ui.frmVamo.cmdOk.caption = "Ein Hoch auf den Programmierer!";
+
+    ui.frmPause.caption = "Pause";
+    ui.frmPause.width = 2925;
+    ui.frmPause.height = 1470;
+    ui.frmPause.lblPause.caption = "Eine kleine Pause sei dir gegönnt!";
+    ui.frmPause.cmdWeiter.caption = "Weiter geht's!";
+
+    ui.frmHinweis.caption = "Hinweis";
+    ui.frmHinweis.width = 4935;
+    ui.frmHinweis.tag = "0";
+    ui.frmHinweis.cmdOk.caption = "Ja ja, das ist mir schon klar!";
+
+    ui.frmFrage.caption = "Frage";
+    ui.frmFrage.width = 4455;
+    ui.frmFrage.cmdJa.caption = "Selbstverständlich!";
+    ui.frmFrage.cmdNein.caption = "Natürlich nicht!";
+
+    ui.frmAufhören.caption = "Aufhören?";
+    ui.frmAufhören.width = 4455;
+    ui.frmAufhören.height = 1815;
+    ui.frmAufhören.lblText.caption = "Willst du wirklich schon Feierabend machen?";
+    ui.frmAufhören.cmdJa.caption = "Na klar doch!";
+    ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
+
+    ui.lblUhr.caption = uhrText(0, 0, 0);
+
+    // The game waits behind the about window; its button asks for the first game.
+    g.s.Pause = 1;
+    ui.frmVamo.tag = "2";
+    ui.frmVamo.visible = true;
+}
+
+void zeigeHinweis(Game& g, int hoehe, std::string text) {
+    FrmHinweis& w = g.ui.frmHinweis;
+    w.height = hoehe;
+    w.lblHinweis.height = hoehe - 1680;
+    w.cmdOk.top = hoehe - 1215;
+    w.lblHinweis.caption = std::move(text);
+    w.visible = true;
+}
+
+void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
+                std::string tag) {
+    FrmFrage& w = g.ui.frmFrage;
+    w.height = hoehe;
+    w.lblFrage.height = labelHoehe;
+    w.cmdJa.top = knopfTop;
+    w.cmdNein.top = knopfTop;
+    w.lblFrage.caption = std::move(frage);
+    w.cmdJa.tag = std::move(tag);
+    w.visible = true;
+}
+
+void onSpeedChanged(Game& g, int value) {
+    if (value < g.ui.hscSpeed.min) value = g.ui.hscSpeed.min;
+    if (value > g.ui.hscSpeed.max) value = g.ui.hscSpeed.max;
+    g.ui.hscSpeed.value = value;
+    g.s.SpeedAlt = g.s.SpeedNeu;
+    g.s.SpeedNeu = static_cast<int16_t>(value);
+    g.ui.lblSpeed.caption = std::to_string(value) + "fache Geschwindigkeit";
+}
+
+void onClockClicked(Game& g) {
+    if (g.ui.hscSpeed.value < 2) {
+        onSpeedChanged(g, 5);
+    } else if (g.ui.hscSpeed.value > 1) {
+        onSpeedChanged(g, 1);
+    }
+}
+
+void onPause(Game& g) {
+    g.s.Pause = 1;
+    g.ui.frmPause.visible = true;
+}
+
+void onPauseWeiter(Game& g) {
+    pauseBeenden(g);
+    g.ui.frmPause.visible = false;
+}
+
+void onAboutMenu(Game& g) {
+    g.s.Pause = 1;
+    g.ui.frmVamo.visible = true;
+}
+
+void onAboutOk(Game& g) {
+    if (g.ui.frmVamo.tag == "2") g.s.Spiel = 2;
+    pauseBeenden(g);
+    g.ui.frmVamo.tag = "1";
+    g.ui.frmVamo.visible = false;
+}
+
+void onNoticeOk(Game& g) {
+    std::string& tag = g.ui.frmHinweis.tag;
+    if (tag == "0") {
+        tag = "1";
+    } else if (tag == "3") {
+        tag = "4";
+    } else if (tag == "5") {
+        tag = "6";
+    } else if (tag == "7") {
+        tag = "8";
+    }
+    g.ui.frmHinweis.visible = false;
+}
+
+void onQuestionYes(Game& g) {
+    std::string& tag = g.ui.frmFrage.cmdJa.tag;
+    tag = tag == "3" ? "4" : "1";
+    g.ui.frmFrage.visible = false;
+}
+
+void onQuestionNo(Game& g) {
+    std::string& tag = g.ui.frmFrage.cmdJa.tag;
+    tag = tag == "3" ? "5" : "2";
+    g.ui.frmFrage.visible = false;
+}
+
+void onNeuStarten(Game& g) {
+    g.s.Spiel = 4;
+    g.ui.frmFrage.cmdJa.tag = "3";
+}
+
+void onBeenden(Game& g) {
+    g.s.Pause = 1;
+    g.ui.frmAufhören.visible = true;
+}
+
+void onAufhoerenJa(Game& g) { g.platform.quit(); }
+
+void onAufhoerenNein(Game& g) {
+    pauseBeenden(g);
+    g.ui.frmAufhören.visible = false;
+}
+
+}  // namespace wl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace wl {
+
+struct Game;
+
+// The general windows and the controls of the main window that belong to the clock: what their
+// buttons and clicks do in the game. The Qt front end calls these and then renders the screen.
+
+void programmStart(Game& g);  // main window shown paused behind the about window
+
+void zeigeHinweis(Game& g, int hoehe, std::string text);  // notice window, height in twips
+void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
+                std::string tag);
+
+void onSpeedChanged(Game& g, int value);
+void onClockClicked(Game& g);
+void onPause(Game& g);          // menu "Pause" (F1) and the pause button
+void onPauseWeiter(Game& g);    // "Weiter geht's!"
+void onAboutMenu(Game& g);      // menu "Über Wendlinie" (F9)
+void onAboutOk(Game& g);        // "Ein Hoch auf den Programmierer!"
+void onNoticeOk(Game& g);       // "Ja ja, das ist mir schon klar!"
+void onQuestionYes(Game& g);    // "Selbstverständlich!"
+void onQuestionNo(Game& g);     // "Natürlich nicht!"
+void onNeuStarten(Game& g);     // menu "Neu starten" (F3)
+void onBeenden(Game& g);        // menu "Beenden" and the button "Ende": the quit confirmation
+void onAufhoerenJa(Game& g);    // "Na klar doch!"
+void onAufhoerenNein(Game& g);  // "Nee, noch nicht!"
+
+}  // namespace wl

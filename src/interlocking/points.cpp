@@ -1,0 +1,10 @@
+#include "core/game.h"
+#include "core/steps.h"
+
+namespace wl {
+
+// Not built yet: the step is called from its place in the tick or the pass.
+void Gleisreservierung(Game&) {}
+void Weichen(Game&) {}
+
+}  // namespace wl

@@ -1,0 +1,60 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTime>
+#include <QUrl>
+
+namespace wl::ui {
+
+namespace {
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+QtPlatform::QtPlatform() {
+    monotonic_.start();
+    startOfDay_ = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+// Seconds since midnight of the day the program started, counted on a monotonic clock so that a
+// change of the computer's time never makes the game jump; the game handles the wrap itself.
+double QtPlatform::clockSeconds() {
+    double t = startOfDay_ + monotonic_.elapsed() / 1000.0;
+    return t >= 86400.0 ? t - 86400.0 * static_cast<int>(t / 86400.0) : t;
+}
+
+Date QtPlatform::today() {
+    QDate d = QDate::currentDate();
+    return Date{d.year(), d.month(), d.day()};
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::messageBox(std::string_view text) {
+    QMessageBox::information(parent_, QStringLiteral("Wendlinie"), q(text));
+}
+
+std::optional<std::string> QtPlatform::inputBox(std::string_view title, std::string_view prompt,
+                                                std::string_view defaultText) {
+    bool ok = false;
+    QString answer =
+        QInputDialog::getText(parent_, q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+void QtPlatform::openWebPage(std::string_view url) { QDesktopServices::openUrl(QUrl(q(url))); }
+
+void QtPlatform::quit() {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+std::filesystem::path QtPlatform::programFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+}  // namespace wl::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "core/platform.h"
+
+namespace wl::ui {
+
+// The real outside world for the game: the computer's clock, message and input boxes, the
+// browser, the program's folder.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    void setParentWindow(QWidget* w) { parent_ = w; }
+
+    double clockSeconds() override;
+    Date today() override;
+    void beep() override;
+    void messageBox(std::string_view text) override;
+    std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
+                                        std::string_view defaultText) override;
+    void openWebPage(std::string_view url) override;
+    void quit() override;
+    std::filesystem::path programFolder() override;
+
+private:
+    QWidget* parent_ = nullptr;
+    QElapsedTimer monotonic_;
+    double startOfDay_ = 0;  // seconds since midnight when the program started
+};
+
+}  // namespace wl::ui

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/tick.h"
+#include "core/windows.h"
+#include "support/fake_platform.h"
+
+namespace wl {
+namespace {
+
+// A running game at a given clock time, with the real clock one second on per tick.
+struct TickFixture : ::testing::Test {
+    test::FakePlatform platform;
+    Game g{platform};
+
+    void SetUp() override {
+        programmStart(g);
+        g.s.Spiel = 1;
+        g.s.Pause = 0;
+        g.s.SpeedNeu = 1;
+        g.ui.frmVamo.visible = false;
+        setClock(4, 0, 0);
+        tickAfter(1.0);  // the first tick starts the real-time count
+    }
+    void setClock(int h, int m, int sec) {
+        g.s.ZeitWert = h * 3600 + m * 60 + sec;
+        uhrAbleiten(g);
+    }
+    void tickAfter(double realSeconds) {
+        platform.advance(realSeconds);
+        tick(g);
+    }
+};
+
+TEST_F(TickFixture, AdvanceByFactor) {
+    struct Case {
+        int speed;
+        int zeitraffer;
+        int doppelt;
+        int expected;
+    } cases[] = {
+        {1, 0, 0, 1}, {5, 0, 0, 5}, {3, 0, 0, 3},
+        {5, 0, 1, 10},  // doubled while no train approaches a stop
+        {1, 0, 1, 1},   // the doubling needs a factor above 1
+        {5, 1, 0, 60},  // time lapse: a minute per second, whatever the bar says
+        {1, 1, 1, 60},
+    };
+    for (const auto& c : cases) {
+        g.s.SpeedNeu = static_cast<int16_t>(c.speed);
+        g.s.Helfer[0] = static_cast<uint8_t>(c.zeitraffer);
+        g.s.Helfer[9] = static_cast<uint8_t>(c.doppelt);
+        int before = g.s.ZeitWert;
+        tickAfter(1.0);
+        EXPECT_EQ(g.s.ZeitWert - before, c.expected)
+            << "speed " << c.speed << " lapse " << c.zeitraffer << " double " << c.doppelt;
+    }
+}
+
+TEST_F(TickFixture, NoDoublingWhileATrainRunsTowardsAStop) {
+    g.s.SpeedNeu = 5;
+    g.s.Helfer[9] = 1;
+    g.s.ZugRicht[50] = 1;
+    g.s.ZugStatus[50] = 6;
+    g.s.ZugPos[50] = 5.0f;
+    g.s.ZugZiel[50] = 6.5f;  // within 2 km of its stop
+    int before = g.s.ZeitWert;
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.ZeitWert - before, 5);
+}
+
+TEST_F(TickFixture, StallCountsOneSecond) {
+    int before = g.s.ZeitWert;
+    tickAfter(12.0);
+    EXPECT_EQ(g.s.ZeitWert - before, 1);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.ZeitWert - before, 2);
+}
+
+// A timer that fires a little early or late around the half second must still give one game
+// second per real second (rounding halves to even would alternate 0 and 1).
+TEST_F(TickFixture, JitteryTimerKeepsFullSpeed) {
+    platform.clock += 0.5;
+    int before = g.s.ZeitWert;
+    for (int i = 0; i < 100; ++i) tickAfter(i % 2 ? 0.98 : 1.02);
+    EXPECT_EQ(g.s.ZeitWert - before, 100);
+}
+
+TEST_F(TickFixture, EarlyTickAdvancesNothingAndIsCaughtUp) {
+    int before = g.s.ZeitWert;
+    tickAfter(0.4);
+    EXPECT_EQ(g.s.ZeitWert, before);
+    tickAfter(1.6);
+    tickAfter(0.0);
+    EXPECT_EQ(g.s.ZeitWert - before, 2);
+}
+
+TEST_F(TickFixture, PauseHoldsTheClock) {
+    g.s.Pause = 1;
+    int before = g.s.ZeitWert;
+    tickAfter(1.0);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.ZeitWert, before);
+    onPauseWeiter(g);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.ZeitWert - before, 1);
+}
+
+TEST_F(TickFixture, ClockAfterMidnight) {
+    setClock(24, 4, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.ZeitWert, 86400 + 300);
+    EXPECT_EQ(g.s.ZeitZeit, 1445);
+    EXPECT_EQ(g.s.ZeitStd, 0);
+    EXPECT_EQ(g.s.ZeitMin, 5);
+    EXPECT_EQ(g.s.ZeitSek, 0);
+}
+
+TEST_F(TickFixture, ComputerMidnightDoesNotStopTheGame) {
+    platform.clock = 86399.6;
+    tickAfter(0.0);
+    int before = g.s.ZeitWert;
+    platform.clock = 0.6;  // the computer's clock wrapped
+    tick(g);
+    tickAfter(1.0);
+    EXPECT_GE(g.s.ZeitWert - before, 1);
+    EXPECT_LE(g.s.ZeitWert - before, 2);
+}
+
+TEST_F(TickFixture, EmergencyStopCountsDown) {
+    g.s.Nothalt = 3;
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Nothalt, 4);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Nothalt, 0);
+    g.s.Nothalt = 2;  // values up to 2 belong to the emergency stop itself
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Nothalt, 2);
+}
+
+TEST_F(TickFixture, NoticeTagFreedOnTheNextTick) {
+    g.ui.frmHinweis.tag = "0";
+    zeigeHinweis(g, hinweis::Klein, "x");
+    onNoticeOk(g);
+    EXPECT_EQ(g.ui.frmHinweis.tag, "1");
+    tickAfter(1.0);
+    EXPECT_EQ(g.ui.frmHinweis.tag, "0");
+}
+
+TEST_F(TickFixture, ClockClickTogglesBetweenOneAndFive) {
+    struct Case {
+        int from;
+        int to;
+    } cases[] = {{1, 5}, {5, 1}, {3, 1}, {2, 1}};
+    for (const auto& c : cases) {
+        onSpeedChanged(g, c.from);
+        onClockClicked(g);
+        EXPECT_EQ(g.s.SpeedNeu, c.to) << c.from;
+        EXPECT_EQ(g.s.SpeedAlt, c.from);
+        EXPECT_EQ(g.ui.lblSpeed.caption, std::to_string(c.to) + "fache Geschwindigkeit");
+    }
+}
+
+TEST_F(TickFixture, RestartQuestion) {
+    onNeuStarten(g);
+    tickAfter(1.0);
+    EXPECT_TRUE(g.ui.frmFrage.visible);
+    EXPECT_EQ(g.ui.frmFrage.height, 2055);
+    onSpeedChanged(g, 5);
+    onQuestionYes(g);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Spiel, 2);
+    EXPECT_EQ(g.s.SpeedNeu, 1);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Spiel, 1);
+
+    onNeuStarten(g);
+    tickAfter(1.0);
+    onQuestionNo(g);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Spiel, 1);
+}
+
+TEST(ProgramStart, AboutWindowStartsTheGame) {
+    test::FakePlatform platform;
+    Game g{platform};
+    programmStart(g);
+    EXPECT_EQ(g.s.Pause, 1);
+    EXPECT_TRUE(g.ui.frmVamo.visible);
+    EXPECT_EQ(g.ui.frmVamo.tag, "2");
+    onAboutOk(g);
+    EXPECT_EQ(g.s.Spiel, 2);
+    EXPECT_EQ(g.s.Pause, 0);
+    EXPECT_EQ(g.ui.frmVamo.tag, "1");
+    platform.advance(1);
+    tick(g);
+    EXPECT_EQ(g.s.Spiel, 1);
+    EXPECT_EQ(g.s.ZeitWert, 14400);
+    // Shown again from the menu it only pauses; the game goes on.
+    onAboutMenu(g);
+    onAboutOk(g);
+    EXPECT_EQ(g.s.Spiel, 1);
+}
+
+}  // namespace
+}  // namespace wl
