@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "display/menu.h"
 
 namespace wl {
 
@@ -52,6 +53,7 @@ void programmStart(Game& g) {
     ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
 
     ui.lblUhr.caption = uhrText(0, 0, 0);
+    anzeigeFensterAnlegen(ui);
 
     // The game waits behind the about window; its button asks for the first game.
     g.s.Pause = 1;
@@ -81,8 +83,10 @@ void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string fr
 }
 
 void onSpeedChanged(Game& g, int value) {
-    if (value < g.ui.hscSpeed.min) value = g.ui.hscSpeed.min;
-    if (value > g.ui.hscSpeed.max) value = g.ui.hscSpeed.max;
+    if (value < g.ui.hscSpeed.min)
+        value = g.ui.hscSpeed.min;
+    if (value > g.ui.hscSpeed.max)
+        value = g.ui.hscSpeed.max;
     g.ui.hscSpeed.value = value;
     g.s.SpeedAlt = g.s.SpeedNeu;
     g.s.SpeedNeu = static_cast<int16_t>(value);
@@ -113,7 +117,8 @@ void onAboutMenu(Game& g) {
 }
 
 void onAboutOk(Game& g) {
-    if (g.ui.frmVamo.tag == "2") g.s.Spiel = 2;
+    if (g.ui.frmVamo.tag == "2")
+        g.s.Spiel = 2;
     pauseBeenden(g);
     g.ui.frmVamo.tag = "1";
     g.ui.frmVamo.visible = false;
@@ -155,7 +160,9 @@ void onBeenden(Game& g) {
     g.ui.frmAufhören.visible = true;
 }
 
-void onAufhoerenJa(Game& g) { g.platform.quit(); }
+void onAufhoerenJa(Game& g) {
+    g.platform.quit();
+}
 
 void onAufhoerenNein(Game& g) {
     pauseBeenden(g);
