@@ -14,7 +14,10 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
                           (onTop ? Qt::WindowStaysOnTopHint : Qt::WindowType(0))) {
     setModal(false);
     setWindowTitle(qs(model.caption));
-    syncWindow(model);
+    // Only the size here: the subclass adds its controls first, the first render shows it.
+    widthTw_ = model.width;
+    heightTw_ = model.height;
+    setFixedSize(px(model.width), px(model.height));
 }
 
 void GameDialog::syncWindow(const Window& model) {
