@@ -70,35 +70,7 @@ std::string zweiDezimalen(double wert) {
     return t + std::to_string(a / 100) + "," + zweistellig(static_cast<int>(a % 100));
 }
 
-int32_t zugNummer(int slot) {
-    if (slot >= 1 && slot <= 18)
-        return slot + 760;  // IC
-    if (slot >= 19 && slot <= 20)
-        return slot + 206;  // EC, the diverted pair
-    if (slot >= 21 && slot <= 40)
-        return slot + 3030;  // RE
-    if (slot >= 41 && slot <= 84)
-        return slot + 6360;  // RB
-    if (slot >= 85 && slot <= 88)
-        return slot + 80817;  // steam specials
-    if (slot >= 91 && slot <= 100)
-        return slot + 44980;
-    if (slot >= 101 && slot <= 104)
-        return slot + 50610;
-    if (slot >= 111 && slot <= 120)
-        return slot + 51560;
-    if (slot >= 121 && slot <= 130)
-        return slot + 52220;
-    if (slot >= 131 && slot <= 140)
-        return slot + 60750;
-    if (slot >= 141 && slot <= 146)
-        return slot + 47040;
-    if (slot == 147)
-        return 88996;  // the measuring train
-    return 0;
-}
-
-const char* gattung(int32_t nr) {
+const char* gattungNachNummer(int32_t nr) {
     // The last threshold that the number exceeds names the category.
     struct Schwelle {
         int32_t ab;

@@ -28,11 +28,8 @@ std::string prozentText(double prozent);
 // Two decimals with a comma, "-1,25", "0,00".
 std::string zweiDezimalen(double wert);
 
-// The train number that a slot carries all day (slot plus its category's offset).
-int32_t zugNummer(int slot);
-
-// Category shown in the details window, found from the number; nullptr for numbers up to 220,
-// which no category claims.
-const char* gattung(int32_t zugNr);
+// Category shown in the details window, found from the train number; nullptr for numbers up to
+// 220, which no category claims.
+const char* gattungNachNummer(int32_t zugNr);
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "display/format.h"
 #include "display/train_list.h"
+#include "traffic/timetable.h"
 
 namespace wl {
 

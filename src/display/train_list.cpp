@@ -331,7 +331,7 @@ void zeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
     const std::string nr = std::to_string(s.ZugNr[z]);
     ui.lblZugNr[r].caption = nr;
     d.lblZugNr[r].caption = nr;
-    if (const char* art = gattung(s.ZugNr[z]))
+    if (const char* art = gattungNachNummer(s.ZugNr[z]))
         d.lblZugArt[r].caption = art;
     ui.lblZugWeg[r].caption = laufweg(s, z);
     ui.lblZugRel[r].caption = verspLang(s.ZugVersp[z]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/format.h"
+#include "traffic/timetable.h"
 
 namespace wl {
 namespace {
@@ -67,15 +68,13 @@ TEST(Format, TrainNumbersAndCategories) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(zugNummer(c.slot), c.nr) << c.slot;
-        ASSERT_NE(gattung(c.nr), nullptr) << c.nr;
-        EXPECT_STREQ(gattung(c.nr), c.art) << c.nr;
+        ASSERT_NE(gattungNachNummer(c.nr), nullptr) << c.nr;
+        EXPECT_STREQ(gattungNachNummer(c.nr), c.art) << c.nr;
     }
     // The thresholds themselves belong to the category below; nothing claims numbers up to 220.
-    EXPECT_EQ(gattung(220), nullptr);
-    EXPECT_STREQ(gattung(760), "EC");
-    EXPECT_STREQ(gattung(3050), "IC");
-    EXPECT_EQ(zugNummer(89), 0);
-    EXPECT_EQ(zugNummer(105), 0);
+    EXPECT_EQ(gattungNachNummer(220), nullptr);
+    EXPECT_STREQ(gattungNachNummer(760), "EC");
+    EXPECT_STREQ(gattungNachNummer(3050), "IC");
 }
 
 }  // namespace

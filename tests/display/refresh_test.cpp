@@ -7,6 +7,7 @@
 #include "display/menu.h"
 #include "display/train_list.h"
 #include "support/fake_platform.h"
+#include "traffic/timetable.h"
 
 namespace wl {
 namespace {
