@@ -109,6 +109,41 @@ struct FrmAufhoeren : Window {
     Button cmdNein;
 };
 
+// --- announcement panels (traffic) ------------------------------------------------------------
+
+// A row label of an announcement panel: train number, direction mark and delay, blue and
+// disabled while the row is empty.
+struct VormLabel : Label {
+    VormLabel() {
+        foreColour = farbe::Blau;
+        enabled = false;
+    }
+};
+
+struct VormCheckBox : CheckBox {
+    VormCheckBox() { enabled = false; }
+};
+
+// The notice that a train has just been announced. The display refresh shows it for a few passes;
+// its check box switches it off for good (the menu switches it on again).
+struct FrmVormeldung : Window {
+    FrmVormeldung() {
+        caption = "Vormeldung";
+        width = 4335;
+        height = 1695;
+        lblText.caption =
+            "Soeben wurde dir ein Zug für deine Strecke vorgemeldet. Die Annahme des Zuges ist "
+            "zwar freiwillig, aber ausdrücklich erwünscht!";
+        chkNichtMehr.caption = "Diesen Hinweis nicht mehr anzeigen!";
+    }
+    Label lblText;
+    CheckBox chkNichtMehr;
+};
+
+struct FrmAusfahrt : Window {
+    Label lblText;
+};
+
 // --- windows of the display ------------------------------------------------------------------
 
 // Rows of the lists: index 0 is the header row, 1..15 the trains (1..5 the restrictions).
@@ -145,15 +180,6 @@ struct FrmAuswertung : Window {
     Button cmdOk;
 };
 
-struct FrmVormeldung : Window {
-    Label lblText;
-    CheckBox chkNichtMehr;
-};
-
-struct FrmAusfahrt : Window {
-    Label lblText;
-};
-
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
 // the headless runner and the tests read it directly.
 struct Screen {
@@ -178,6 +204,13 @@ struct Screen {
     Line LineBü05{farbe::Rot};
 
     // --- announcement panels (traffic) ----------------------------------------------------------
+    // Rows 1..5 of the panel on the Röppisch side (left) and the Langenberg side (right); cell 0
+    // is unused.
+    Table<VormCheckBox, 5> chkVorm_Li;
+    Table<VormCheckBox, 5> chkVorm_Re;
+    Table<VormLabel, 5> Gleis_Vorm_Li;
+    Table<VormLabel, 5> Gleis_Vorm_Re;
+    FrmVormeldung frmVormeldung;
 
     // --- train list, information windows and statistics (display) -------------------------------
     ListColumn lblZugNr, lblZugWeg, lblZugRel, lblZugLänge, lblZugHG, lblZugStatus, lblZugBem;
@@ -188,7 +221,6 @@ struct Screen {
     FrmInfo frmGleisInfo;
     FrmGrafik frmGrafik;
     FrmAuswertung frmAuswertung;
-    FrmVormeldung frmVormeldung;
     FrmAusfahrt frmAusfahrt;
 
     // --- faults, phone and written orders (operations) ------------------------------------------

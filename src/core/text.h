@@ -13,4 +13,24 @@ std::string uhrText(int stunden, int minuten, int sekunden);
 // Two digits with a leading zero, "07".
 std::string zweistellig(int n);
 
+// A delay in minutes as the track labels and the announcement panels show it, always three
+// characters: "+05", "+12", "-03", "-15", capped at "+99" and "-99".
+std::string verspKurz(int minuten);
+
+// The same for the train list, where there is room for three digits: capped at "+999" and "-999".
+std::string verspLang(int minuten);
+
+// A timetable minute as the details window shows it: "05:02", "23:58", after midnight "1:17";
+// empty when the train does not serve the place (0).
+std::string fahrplanZeit(int minute);
+
+// Line km of a position, one decimal with a comma: 7.3 gives "28,9", 7.4 gives "29,0".
+std::string streckenKmText(float position);
+
+// A per-cent value rounded to one decimal: "12,5 %", "100,0 %".
+std::string prozentText(double prozent);
+
+// Two decimals with a comma, "-1,25", "0,00".
+std::string zweiDezimalen(double wert);
+
 }  // namespace wl

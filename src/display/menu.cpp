@@ -73,15 +73,6 @@ void anzeigeFensterAnlegen(Screen& ui) {
     a.height = 5325;
     a.cmdOk.caption = "Okay, das war genug Statistik!";
 
-    FrmVormeldung& v = ui.frmVormeldung;
-    v.caption = "Vormeldung";
-    v.width = 4335;
-    v.height = 1695;
-    v.lblText.caption =
-        "Soeben wurde dir ein Zug für deine Strecke vorgemeldet. Die Annahme des Zuges ist zwar "
-        "freiwillig, aber ausdrücklich erwünscht!";
-    v.chkNichtMehr.caption = "Diesen Hinweis nicht mehr anzeigen!";
-
     FrmAusfahrt& f = ui.frmAusfahrt;
     f.caption = "Ausfahrt";
     f.width = 2895;
@@ -120,24 +111,12 @@ void onAuswertungOk(Game& g) {
     g.ui.frmAuswertung.visible = false;
 }
 
-void onVormeldungsAnzeige(Game& g) {
-    g.ui.frmVormeldung.chkNichtMehr.checked = false;
-}
-
 void onAusfahrtFenster(Game& g) {
     g.s.Helfer[8] = g.s.Helfer[8] == 0 ? 1 : 0;
 }
 
 void onZugMarkierung(Game& g) {
     g.s.Helfer[5] = g.s.Helfer[5] == 0 ? 1 : 0;
-}
-
-void onVormeldungNichtMehr(Game& g, bool checked) {
-    g.ui.frmVormeldung.chkNichtMehr.checked = checked;
-}
-
-void onVormeldungNichtMehrText(Game& g) {
-    g.ui.frmVormeldung.chkNichtMehr.checked = true;
 }
 
 void onOnlineHilfe(Game& g) {

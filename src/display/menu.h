@@ -22,15 +22,10 @@ void onGleisInfoOk(Game& g);
 void onGrafikOk(Game& g);
 void onAuswertungOk(Game& g);
 
-// Menu "Anzeige": the three display switches.
-void onVormeldungsAnzeige(Game& g);  // the announcement notice may show again (Ctrl+V)
-void onAusfahrtFenster(Game& g);     // toggles the exit notice (Ctrl+F)
-void onZugMarkierung(Game& g);       // toggles the brown marking of leaving trains (Ctrl+M)
-
-// The announcement notice's "not again" box: a click on the box toggles it, a click on its
-// text only ticks it.
-void onVormeldungNichtMehr(Game& g, bool checked);
-void onVormeldungNichtMehrText(Game& g);
+// Menu "Anzeige": two of the display switches ("Vormeldungs-Anzeige" belongs to the
+// announcements).
+void onAusfahrtFenster(Game& g);  // toggles the exit notice (Ctrl+F)
+void onZugMarkierung(Game& g);    // toggles the brown marking of leaving trains (Ctrl+M)
 
 // "Erklärungen und Online-Hilfe" (F12): the game pauses while the player reads.
 void onOnlineHilfe(Game& g);

@@ -312,13 +312,13 @@ void fahrplanZelle(Label& l, int minute, int gleis, int bahnhof) {
 
 }  // namespace
 
-void zeileLeeren(Game& g, int r) {
+void listenZeileLeeren(Game& g, int r) {
     jedeZelle(g.ui, r, [](Label& l) { l.caption.clear(); });
 }
 
-void zeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
+void listenZeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
     if (z == 0) {
-        zeileLeeren(g, r);
+        listenZeileLeeren(g, r);
         return;
     }
     const State& s = g.s;
@@ -408,7 +408,7 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
             c = z;
         }
         if (r >= 1 && r <= kListRows)
-            zeileFuellen(g, r, c, geradeSekunde);
+            listenZeileFuellen(g, r, c, geradeSekunde);
 
         // End of the day: once fewer than fifteen trains are left, the rows behind a removed
         // train empty out instead of keeping stale trains.

@@ -15,7 +15,7 @@ void gleisTafeln(Game& g);
 void zuglisteFuellen(Game& g, bool geradeSekunde);
 
 // One row of both lists for train slot `slot`, or emptied when slot is 0.
-void zeileFuellen(Game& g, int zeile, int slot, bool geradeSekunde);
-void zeileLeeren(Game& g, int zeile);
+void listenZeileFuellen(Game& g, int zeile, int slot, bool geradeSekunde);
+void listenZeileLeeren(Game& g, int zeile);
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 #include "display/train_list.h"
 #include "support/fake_platform.h"
 #include "traffic/timetable.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(RefreshFixture, AnnouncementNoticeLifetime) {
     g.s.Pause = 0;
 
     // Ticked "not again": the notice stays away until the menu switches it on again.
-    onVormeldungNichtMehrText(g);
+    onVormeldungNichtMehrTextClicked(g);
     Anzeige(g);
     EXPECT_FALSE(g.ui.frmVormeldung.visible);
     EXPECT_EQ(g.s.Vormeld, 0);

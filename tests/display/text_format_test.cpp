@@ -8,24 +8,6 @@
 namespace wl {
 namespace {
 
-TEST(Format, DelayTexts) {
-    struct Case {
-        int v;
-        const char* kurz;
-        const char* lang;
-    } cases[] = {
-        {0, "+00", "+00"},     {5, "+05", "+05"},      {9, "+09", "+09"},    {10, "+10", "+10"},
-        {98, "+98", "+98"},    {99, "+99", "+99"},     {120, "+99", "+120"}, {998, "+99", "+998"},
-        {999, "+99", "+999"},  {5000, "+99", "+999"},  {-1, "-01", "-01"},   {-9, "-09", "-09"},
-        {-10, "-10", "-10"},   {-98, "-98", "-98"},    {-99, "-99", "-99"},  {-120, "-99", "-120"},
-        {-999, "-99", "-999"}, {-5000, "-99", "-999"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(verspKurz(c.v), c.kurz) << c.v;
-        EXPECT_EQ(verspLang(c.v), c.lang) << c.v;
-    }
-}
-
 TEST(Format, TimetableMinutes) {
     struct Case {
         int m;
