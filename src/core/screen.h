@@ -109,6 +109,37 @@ struct FrmAufhoeren : Window {
     Button cmdNein;
 };
 
+// --- announcement panels (traffic) ------------------------------------------------------------
+
+// A row label of an announcement panel: train number, direction mark and delay, blue and
+// disabled while the row is empty.
+struct VormLabel : Label {
+    VormLabel() {
+        foreColour = farbe::Blau;
+        enabled = false;
+    }
+};
+
+struct VormCheckBox : CheckBox {
+    VormCheckBox() { enabled = false; }
+};
+
+// The notice that a train has just been announced. The display refresh shows it for a few passes;
+// its check box switches it off for good (the menu switches it on again).
+struct FrmVormeldung : Window {
+    FrmVormeldung() {
+        caption = "Vormeldung";
+        width = 4335;
+        height = 1695;
+        lblText.caption =
+            "Soeben wurde dir ein Zug für deine Strecke vorgemeldet. Die Annahme des Zuges ist "
+            "zwar freiwillig, aber ausdrücklich erwünscht!";
+        chkNichtMehr.caption = "Diesen Hinweis nicht mehr anzeigen!";
+    }
+    Label lblText;
+    CheckBox chkNichtMehr;
+};
+
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
 // the headless runner and the tests read it directly.
 struct Screen {
@@ -242,6 +273,13 @@ struct Screen {
     Shape shpBstg31{kBahnsteigBlau};
 
     // --- announcement panels (traffic) ----------------------------------------------------------
+    // Rows 1..5 of the panel on the Röppisch side (left) and the Langenberg side (right); cell 0
+    // is unused.
+    Table<VormCheckBox, 5> chkVorm_Li;
+    Table<VormCheckBox, 5> chkVorm_Re;
+    Table<VormLabel, 5> Gleis_Vorm_Li;
+    Table<VormLabel, 5> Gleis_Vorm_Re;
+    FrmVormeldung frmVormeldung;
 
     // --- train list, information windows and statistics (display) -------------------------------
 
