@@ -414,6 +414,12 @@ void streckeEinrichten(State& s) {
         s.Streckenband[i] = streckenbandVorgabe(i);
 }
 
+const BahnhofDaten* bahnhofDaten(int nr) {
+    if (nr != 10 && nr != 20 && nr != 30 && !istBahnhofsgleis(nr))
+        return nullptr;
+    return &kBahnhofTabelle[nr / 10 - 1];
+}
+
 const SignalDaten* signalDaten(int nr) {
     return zeile(kSignalTabelle, kSignalZeile, nr);
 }

@@ -103,6 +103,9 @@ struct BahnhofDaten {
 };
 extern const std::span<const BahnhofDaten> kBahnhoefe;  // Debschwitz, Zwötzen, Bieblach
 
+// The station of a question index (10, 20, 30) or of one of its station tracks; nullptr otherwise.
+const BahnhofDaten* bahnhofDaten(int nr);
+
 // --- signals ------------------------------------------------------------------------------------
 
 enum class SignalArt : uint8_t { Einfahr, Ausfahr };

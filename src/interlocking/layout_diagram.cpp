@@ -42,6 +42,7 @@ constexpr DiagramTrackLabel kLabels[] = {
     {"Gleis31", 31, &Screen::Gleis31, 8520, 3360, kLabelW, kLabelH},
     {"Gleis07", 7, &Screen::Gleis07, 10440, 3000, kLabelW, kLabelH},
 };
+
 constexpr DiagramSignal kSignalFormen[] = {
     {"Sig02", 2, &Screen::Sig02, 4560, 1440, kSignalW, kSignalH},
     {"Sig18", 18, &Screen::Sig18, 5640, 720, kSignalW, kSignalH},

@@ -96,6 +96,8 @@ TEST(Layout, TracksAndPlatforms) {
         EXPECT_FALSE(hatBahnsteig(nr)) << nr;
     }
     EXPECT_EQ(kGleise.size(), 16u);
+    for (int nr : {0, 2, 14, 19, 25, 40})
+        EXPECT_EQ(bahnhofDaten(nr), nullptr) << nr;
 
     // Every extent lies between the Röppisch and Langenberg entry signals, in the order of the
     // line, and the line tracks follow each other or end at a station's entry signal.
@@ -121,6 +123,7 @@ TEST(Layout, TracksAndPlatforms) {
     // Stations: tracks carry the station digit and lie between its exit signals; the through
     // track is the fastest one.
     for (const BahnhofDaten& b : kBahnhoefe) {
+        EXPECT_EQ(bahnhofDaten(b.frage), &b);
         EXPECT_EQ(gleisDaten(b.westGleis)->bis, b.einfahrWest) << b.name;
         EXPECT_EQ(gleisDaten(b.ostGleis)->von, b.einfahrOst) << b.name;
         for (int k : b.gleise) {
@@ -128,7 +131,7 @@ TEST(Layout, TracksAndPlatforms) {
                 continue;
             const GleisDaten* d = gleisDaten(k);
             ASSERT_NE(d, nullptr) << k;
-            EXPECT_EQ(k / 10 * 10, b.frage);
+            EXPECT_EQ(bahnhofDaten(k), &b) << k;
             EXPECT_EQ(d->von, b.ausfahrWest) << k;
             EXPECT_EQ(d->bis, b.ausfahrOst) << k;
             EXPECT_LE(d->hg, gleisDaten(b.durchgang)->hg) << k;
