@@ -52,11 +52,6 @@ std::string fahrplanZeit(int m) {
     return t + ":" + zweistellig(m % 60);
 }
 
-std::string streckenKmText(float position) {
-    const float km = position + 21.6f;
-    return zehntelText(static_cast<long>(std::floor(km * 10.0f + 0.5f)));
-}
-
 std::string prozentText(double prozent) {
     return zehntelText(static_cast<long>(std::floor(prozent * 10.0 + 0.5))) + " %";
 }

@@ -24,9 +24,6 @@ std::string verspLang(int minuten);
 // empty when the train does not serve the place (0).
 std::string fahrplanZeit(int minute);
 
-// Line km of a position, one decimal with a comma: 7.3 gives "28,9", 7.4 gives "29,0".
-std::string streckenKmText(float position);
-
 // A per-cent value rounded to one decimal: "12,5 %", "100,0 %".
 std::string prozentText(double prozent);
 

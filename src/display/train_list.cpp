@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "display/format.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 

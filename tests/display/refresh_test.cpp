@@ -6,6 +6,7 @@
 #include "display/format.h"
 #include "display/menu.h"
 #include "display/train_list.h"
+#include "interlocking/layout.h"
 #include "support/fake_platform.h"
 #include "traffic/timetable.h"
 #include "traffic/vormeldung.h"
@@ -310,6 +311,72 @@ TEST_F(RefreshFixture, MenuSwitchesToggle) {
     EXPECT_TRUE(g.ui.frmGrafik.visible);
     onGrafikOk(g);
     EXPECT_FALSE(g.ui.frmGrafik.visible);
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+TEST_F(RefreshFixture, TrackLabels) {
+    zug(21, 6);
+    g.s.GleisZug[12] = 21;
+    g.s.GleisRicht[12] = 1;
+    g.s.ZugVersp[21] = 5;
+    Anzeige(g);
+    EXPECT_EQ(g.s.GleisZugNr[12], 3051);
+    EXPECT_EQ(g.ui.Gleis12.caption, "3051>+05");
+    EXPECT_EQ(g.ui.Gleis12.foreColour, Rot);
+    g.s.ZugVersp[21] = 0;
+    Anzeige(g);
+    EXPECT_EQ(g.ui.Gleis12.caption, "3051>+00");
+    EXPECT_EQ(g.ui.Gleis12.foreColour, 0x0000FFu);
+    g.s.ZugVersp[21] = 120;
+    g.s.GleisRicht[12] = 2;
+    Anzeige(g);
+    EXPECT_EQ(g.ui.Gleis12.caption, "3051<+99");
+
+    struct Case {
+        int gleis, belegung, richt, stoer;
+        const char* caption;
+        Rgb colour;
+    } cases[] = {
+        {13, 0, 2, 0, "<<<", Schwarz},         // station track reserved by an entry route
+        {3, 0, 2, 0, "Gleis 03", Schwarz},     // a line track needs the block's reservation
+        {3, 150, 2, 0, "<<<", Schwarz},        //
+        {4, 150, 1, 0, ">>>", Schwarz},        //
+        {22, 0, 0, 6, "Gleis 22", Magenta},    // slow zone
+        {5, 148, 0, 0, "BEFEHL", Schwarz},     //
+        {31, 149, 1, 7, "GESPERRT", Magenta},  //
+    };
+    for (const auto& c : cases) {
+        g.s.GleisZug[c.gleis] = static_cast<int16_t>(c.belegung);
+        g.s.GleisRicht[c.gleis] = static_cast<int16_t>(c.richt);
+        g.s.Stoer[c.gleis] = static_cast<int16_t>(c.stoer);
+        Anzeige(g);
+        const Label* l = gleisLabel(g.ui, c.gleis);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->caption, c.caption) << "track " << c.gleis;
+        EXPECT_EQ(l->foreColour, c.colour) << "track " << c.gleis;
+    }
+}
+
+TEST_F(RefreshFixture, LeavingTrainsAreMarkedBrown) {
+    zug(111, 6, 1);
+    g.s.GleisZug[7] = 111;
+    g.s.GleisRicht[7] = 1;
+    g.s.ZugPos[111] = 23.95f;
+    g.s.Helfer[5] = 1;
+    Anzeige(g);
+    EXPECT_EQ(g.ui.Gleis07.foreColour, Braun);
+    onZugMarkierung(g);
+    Anzeige(g);
+    EXPECT_EQ(g.ui.Gleis07.foreColour, 0x0000FFu);
+    g.s.ZugPos[111] = 23.85f;
+    onZugMarkierung(g);
+    Anzeige(g);
+    EXPECT_EQ(g.ui.Gleis07.foreColour, 0x0000FFu);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/format.h"
+#include "interlocking/layout.h"
 #include "traffic/timetable.h"
 
 namespace wl {
