@@ -4,7 +4,8 @@ namespace wl {
 
 std::string zweistellig(int n) {
     std::string t = std::to_string(n < 0 ? -n : n);
-    if (t.size() < 2) t.insert(0, "0");
+    if (t.size() < 2)
+        t.insert(0, "0");
     return n < 0 ? "-" + t : t;
 }
 
