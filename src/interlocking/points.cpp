@@ -47,7 +47,8 @@ constexpr KehlenWeg kWege[] = {
 
 const KehlenWeg* wegVon(int element) {
     for (const KehlenWeg& w : kWege) {
-        if (w.element == element) return &w;
+        if (w.element == element)
+            return &w;
     }
     return nullptr;
 }
@@ -74,34 +75,50 @@ struct WeichenBild {
     Strich zweig2[2];
 };
 const WeichenBild kBilder[] = {
-    {11, &Screen::Line02_51, {&Screen::Line51_52, nullptr}, {&Screen::Line51_51, &Screen::Line51_13}},
+    {11,
+     &Screen::Line02_51,
+     {&Screen::Line51_52, nullptr},
+     {&Screen::Line51_51, &Screen::Line51_13}},
     {12, nullptr, {&Screen::Line52_12, nullptr}, {&Screen::Line52_52, &Screen::Line52_11}},
     {13, nullptr, {&Screen::Line53_12, nullptr}, {&Screen::Line53_53, &Screen::Line53_11}},
-    {14, &Screen::Line03_54, {&Screen::Line54_53, nullptr}, {&Screen::Line54_54, &Screen::Line54_13}},
+    {14,
+     &Screen::Line03_54,
+     {&Screen::Line54_53, nullptr},
+     {&Screen::Line54_54, &Screen::Line54_13}},
     {21, &Screen::Line04_61, {&Screen::Line61_63, nullptr}, {&Screen::Line61_62, nullptr}},
     {22, nullptr, {&Screen::Line63_22, nullptr}, {&Screen::Line63_63, &Screen::Line63_21}},
     {23, nullptr, {&Screen::Line62_62, &Screen::Line62_24}, {&Screen::Line62_23, nullptr}},
     {24, nullptr, {&Screen::Line65_65, &Screen::Line65_24}, {&Screen::Line65_23, nullptr}},
     {25, nullptr, {&Screen::Line64_22, nullptr}, {&Screen::Line64_64, &Screen::Line64_21}},
     {26, &Screen::Line05_66, {&Screen::Line64_66, nullptr}, {&Screen::Line65_66, nullptr}},
-    {31, &Screen::Line06_71, {&Screen::Line71_32, nullptr}, {&Screen::Line71_71, &Screen::Line71_31}},
-    {32, &Screen::Line07_72, {&Screen::Line72_32, nullptr}, {&Screen::Line72_72, &Screen::Line72_31}},
+    {31,
+     &Screen::Line06_71,
+     {&Screen::Line71_32, nullptr},
+     {&Screen::Line71_71, &Screen::Line71_31}},
+    {32,
+     &Screen::Line07_72,
+     {&Screen::Line72_32, nullptr},
+     {&Screen::Line72_72, &Screen::Line72_31}},
 };
 
 void malen(Screen& ui, Strich strich, Rgb farbe) {
-    if (strich) (ui.*strich).colour = farbe;
+    if (strich)
+        (ui.*strich).colour = farbe;
 }
 
 // Green: a route is set over the points; red: its train is on the way; cyan: the first line of a
 // branch that a failure has put out of use. Everything else is black.
 void weicheMalen(Screen& ui, const WeichenBild& b, int lage) {
     malen(ui, b.gemeinsam, farbe::Schwarz);
-    for (Strich s : b.zweig1) malen(ui, s, farbe::Schwarz);
-    for (Strich s : b.zweig2) malen(ui, s, farbe::Schwarz);
+    for (Strich s : b.zweig1)
+        malen(ui, s, farbe::Schwarz);
+    for (Strich s : b.zweig2)
+        malen(ui, s, farbe::Schwarz);
 
     int zehner = lage / 10;
     int stellung = lage % 10;
-    if (stellung != 1 && stellung != 2) return;
+    if (stellung != 1 && stellung != 2)
+        return;
     const Strich* zweig = stellung == 1 ? b.zweig1 : b.zweig2;
     const Strich* anderer = stellung == 1 ? b.zweig2 : b.zweig1;
 
@@ -121,7 +138,8 @@ void weicheMalen(Screen& ui, const WeichenBild& b, int lage) {
     malen(ui, b.gemeinsam, farbe);
     malen(ui, zweig[0], farbe);
     malen(ui, zweig[1], farbe);
-    if (zehner >= 4) malen(ui, anderer[0], farbe::Cyan);
+    if (zehner >= 4)
+        malen(ui, anderer[0], farbe::Cyan);
 }
 
 void reservieren(State& s, int gleis, int richtung) {
@@ -181,21 +199,26 @@ void weicheRuecknahmeAufloesen(State& s, int weiche) {
 
 void weicheFreigeben(State& s, int weiche) {
     int16_t& w = s.WeicheLage[weiche];
-    if (w < 30) w = 0;
+    if (w < 30)
+        w = 0;
 }
 
 void kehleRuecknehmen(State& s, int element) {
     const KehlenWeg* weg = wegVon(element);
-    if (!weg) return;
+    if (!weg)
+        return;
     for (const Stellung& st : weg->stellen) {
-        if (st.weiche != 0) weicheRuecknahmeAufloesen(s, st.weiche);
+        if (st.weiche != 0)
+            weicheRuecknahmeAufloesen(s, st.weiche);
     }
 }
 
 void endeRuecknehmen(State& s, int element) {
-    if (element < 2 || element > 7) return;
+    if (element < 2 || element > 7)
+        return;
     for (int w : kKehlen[element - 2].weichen) {
-        if (w != 0) weicheRuecknahmeAufloesen(s, w);
+        if (w != 0)
+            weicheRuecknahmeAufloesen(s, w);
     }
 }
 
@@ -218,7 +241,8 @@ void Gleisreservierung(Game& g) {
             bool erlaubt = element == 3 || element == 5 || s.GleisZug[n] == 0;
             if (erlaubt) {
                 for (int t : strecke.gleise) {
-                    if (t != 0 && s.GleisZug[t] == 0) s.GleisRicht[t] = 0;
+                    if (t != 0 && s.GleisZug[t] == 0)
+                        s.GleisRicht[t] = 0;
                 }
             }
         }
@@ -227,14 +251,16 @@ void Gleisreservierung(Game& g) {
         if (s.FahrStr[element] == dEin) {
             const int b = bahnhof(element);
             for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
-                if (s.FahrStr[kehle(element, k)] == dEin) reservieren(s, k, dEin);
+                if (s.FahrStr[kehle(element, k)] == dEin)
+                    reservieren(s, k, dEin);
             }
         }
 
         // 3. Exit reservation: the line up to the next station.
         if (s.FahrStr[element] == dAus) {
             for (int t : strecke.gleise) {
-                if (t != 0) reservieren(s, t, dAus);
+                if (t != 0)
+                    reservieren(s, t, dAus);
             }
         }
     }
@@ -250,27 +276,34 @@ void Weichen(Game& g) {
         const KehlenWeg* wege = &kWege[k.erster];
         bool alleGesetzt = true;
         for (int i = 0; i < k.anzahl; ++i) {
-            if (s.FahrStr[wege[i].element] == 0) alleGesetzt = false;
+            if (s.FahrStr[wege[i].element] == 0)
+                alleGesetzt = false;
         }
         if (!alleGesetzt) {
             for (int w : k.weichen) {
-                if (w != 0) weicheFahrtAufloesen(s, w);
+                if (w != 0)
+                    weicheFahrtAufloesen(s, w);
             }
         }
         for (int i = 0; i < k.anzahl; ++i) {
             const KehlenWeg& weg = wege[i];
             const int zustand = s.FahrStr[weg.element];
-            if (zustand == 0) continue;
+            if (zustand == 0)
+                continue;
             for (const Stellung& st : weg.stellen) {
-                if (st.weiche == 0) continue;
+                if (st.weiche == 0)
+                    continue;
                 weicheAnfordern(s, st.weiche, st.lage);
-                if (zustand >= 3) weicheVerschliessen(s, st.weiche, st.lage);
+                if (zustand >= 3)
+                    weicheVerschliessen(s, st.weiche, st.lage);
             }
-            if (weg.frei != 0) weicheFreigeben(s, weg.frei);
+            if (weg.frei != 0)
+                weicheFreigeben(s, weg.frei);
         }
     }
 
-    for (const WeichenBild& b : kBilder) weicheMalen(g.ui, b, s.WeicheLage[b.weiche]);
+    for (const WeichenBild& b : kBilder)
+        weicheMalen(g.ui, b, s.WeicheLage[b.weiche]);
 }
 
 }  // namespace wl

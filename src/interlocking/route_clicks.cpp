@@ -14,12 +14,15 @@ namespace {
 void frageStellen(Game& g, int frage, const char* text) {
     // Only one take-back question is open at a time: a new one ends those of the other stations.
     for (int f : {10, 20, 30}) {
-        if (f != frage) g.s.FahrStr[f] = 0;
+        if (f != frage)
+            g.s.FahrStr[f] = 0;
     }
     zeigeFrage(g, 2175, 495, 960, text, "0");
 }
 
-void hinweisZeigen(Game& g, std::string text) { zeigeHinweis(g, hinweis::Mittel, std::move(text)); }
+void hinweisZeigen(Game& g, std::string text) {
+    zeigeHinweis(g, hinweis::Mittel, std::move(text));
+}
 
 std::string m2Text(const State& s, int zug) {
     return std::string(texte::M2Anfang) + std::to_string(s.ZugNr[zug]) + texte::M2Ende;
@@ -27,7 +30,8 @@ std::string m2Text(const State& s, int zug) {
 
 // A click that matched no rule only beeps.
 void piepsAbschliessen(Game& g) {
-    if (g.s.Pieps == 0) g.platform.beep();
+    if (g.s.Pieps == 0)
+        g.platform.beep();
     g.s.Pieps = 0;
 }
 
@@ -121,9 +125,11 @@ void ausfahrtZuruecknehmen(Game& g, int gleis, int element, int code) {
     bool darf = bem == 9 || bem == 11 || bem == 15 ||
                 (s.SigFahrt[ausfahrSignal(element, gleis)] == 5 && s.ZugBefehl[zug] == 0);
     // At Zwötzen a train that is parked, finished or cancelled holds no route.
-    if (b == 2 && s.ZugStatus[zug] >= 10) darf = true;
+    if (b == 2 && s.ZugStatus[zug] >= 10)
+        darf = true;
     bool fahrend = s.ZugGeschw[zug] != 0;
-    if (gleis == 22 && code == 3 && s.ZugStatus[zug] >= 10) fahrend = false;
+    if (gleis == 22 && code == 3 && s.ZugStatus[zug] >= 10)
+        fahrend = false;
 
     if (!darf) {
         hinweisZeigen(g, texte::M1);
@@ -143,16 +149,21 @@ void ausfahrtAnfordern(Game& g, int gleis, int element) {
     const int b = bahnhofVonGleis(gleis);
     const int dAus = 3 - einfahrRichtung(element);
     const int zug = s.GleisZug[gleis];
-    if (s.GleisRicht[gleis] != dAus || zug <= 0) return;
-    if (s.FahrStr[element] != 0 || s.FahrStr[0] != 0) return;
+    if (s.GleisRicht[gleis] != dAus || zug <= 0)
+        return;
+    if (s.FahrStr[element] != 0 || s.FahrStr[0] != 0)
+        return;
     for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
-        if (s.FahrStr[kehle(element, k)] != 0) return;
+        if (s.FahrStr[kehle(element, k)] != 0)
+            return;
     }
     const int strecke = element;  // the first line track beyond this end
-    const bool frei = s.GleisZug[strecke] == 0 ||
-                      (s.GleisZug[strecke] == kNurMitBefehl && s.ZugBefehl[zug] == 1);
-    if (!frei) return;
-    if (b == 2 && s.ZugStatus[zug] >= 10) return;
+    const bool frei =
+        s.GleisZug[strecke] == 0 || (s.GleisZug[strecke] == kNurMitBefehl && s.ZugBefehl[zug] == 1);
+    if (!frei)
+        return;
+    if (b == 2 && s.ZugStatus[zug] >= 10)
+        return;
     s.FahrStr[0] = static_cast<int16_t>(kehle(element, gleis));
     s.Ausfahrt = 1;
     s.Pieps = 1;
@@ -213,8 +224,10 @@ void onGleisClicked(Game& g, int gleis) {
 
 void onEinfahrtOption(Game& g, int option) {
     FrmEinfahrt& w = g.ui.frmEinfahrt;
-    if (option < 1 || option > 4 || !w.optGleis[option].enabled) return;
-    for (int i = 1; i <= 4; ++i) w.optGleis[i].selected = i == option;
+    if (option < 1 || option > 4 || !w.optGleis[option].enabled)
+        return;
+    for (int i = 1; i <= 4; ++i)
+        w.optGleis[i].selected = i == option;
 }
 
 void onEinfahrtStellen(Game& g) {

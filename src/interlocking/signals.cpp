@@ -11,14 +11,14 @@ using Bild = Shape Screen::*;
 // The diagram square of signal n (2..37); numbers without a signal have none.
 Shape& signalBild(Screen& ui, int n) {
     static const Bild kBilder[kElements + 1] = {
-        nullptr,       nullptr,       &Screen::Sig02, &Screen::Sig03, &Screen::Sig04,
-        &Screen::Sig05, &Screen::Sig06, &Screen::Sig07, nullptr,       nullptr,
-        nullptr,       &Screen::Sig11, &Screen::Sig12, &Screen::Sig13, nullptr,
-        nullptr,       &Screen::Sig16, &Screen::Sig17, &Screen::Sig18, nullptr,
-        nullptr,       &Screen::Sig21, &Screen::Sig22, &Screen::Sig23, &Screen::Sig24,
-        nullptr,       &Screen::Sig26, &Screen::Sig27, &Screen::Sig28, &Screen::Sig29,
-        nullptr,       &Screen::Sig31, &Screen::Sig32, nullptr,       nullptr,
-        nullptr,       &Screen::Sig36, &Screen::Sig37,
+        nullptr,        nullptr,        &Screen::Sig02, &Screen::Sig03, &Screen::Sig04,
+        &Screen::Sig05, &Screen::Sig06, &Screen::Sig07, nullptr,        nullptr,
+        nullptr,        &Screen::Sig11, &Screen::Sig12, &Screen::Sig13, nullptr,
+        nullptr,        &Screen::Sig16, &Screen::Sig17, &Screen::Sig18, nullptr,
+        nullptr,        &Screen::Sig21, &Screen::Sig22, &Screen::Sig23, &Screen::Sig24,
+        nullptr,        &Screen::Sig26, &Screen::Sig27, &Screen::Sig28, &Screen::Sig29,
+        nullptr,        &Screen::Sig31, &Screen::Sig32, nullptr,        nullptr,
+        nullptr,        &Screen::Sig36, &Screen::Sig37,
     };
     static Shape niemand;
     if (n < 0 || n > kElements || !kBilder[n]) {
@@ -32,12 +32,18 @@ Shape& signalBild(Screen& ui, int n) {
 // that no train is on yet.
 const Line& gemeinsameLinie(const Screen& ui, int element) {
     switch (element) {
-        case 2: return ui.Line02_51;
-        case 3: return ui.Line03_54;
-        case 4: return ui.Line04_61;
-        case 5: return ui.Line05_66;
-        case 6: return ui.Line06_71;
-        default: return ui.Line07_72;
+        case 2:
+            return ui.Line02_51;
+        case 3:
+            return ui.Line03_54;
+        case 4:
+            return ui.Line04_61;
+        case 5:
+            return ui.Line05_66;
+        case 6:
+            return ui.Line06_71;
+        default:
+            return ui.Line07_72;
     }
 }
 
@@ -47,16 +53,20 @@ bool bahnuebergangGesichert(const Screen& ui, int element) {
     return element != 6 || ui.LineBü05.colour == farbe::Gruen;
 }
 
-void malen(Game& g, int signal, Rgb farbe) { signalBild(g.ui, signal).fillColour = farbe; }
+void malen(Game& g, int signal, Rgb farbe) {
+    signalBild(g.ui, signal).fillColour = farbe;
+}
 
 // 1. Defaults: stop when nothing is set at this end, or when the signal no longer shows proceed.
 void grundstellung(Game& g, int element) {
     const State& s = g.s;
     const int b = bahnhof(element);
-    if (s.FahrStr[element] == 0 || s.SigFahrt[element] == 0) malen(g, element, farbe::Rot);
+    if (s.FahrStr[element] == 0 || s.SigFahrt[element] == 0)
+        malen(g, element, farbe::Rot);
     for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
         const int x = ausfahrSignal(element, k);
-        if (s.FahrStr[element] == 0 || s.SigFahrt[x] == 0) malen(g, x, farbe::Rot);
+        if (s.FahrStr[element] == 0 || s.SigFahrt[x] == 0)
+            malen(g, x, farbe::Rot);
     }
 }
 
@@ -65,9 +75,12 @@ void grundstellung(Game& g, int element) {
 void einfahrt(Game& g, int element) {
     const State& s = g.s;
     const int dEin = einfahrRichtung(element);
-    if (s.FahrStr[element] != dEin) return;
-    if (gemeinsameLinie(g.ui, element).colour != farbe::Gruen) return;
-    if (!bahnuebergangGesichert(g.ui, element)) return;
+    if (s.FahrStr[element] != dEin)
+        return;
+    if (gemeinsameLinie(g.ui, element).colour != farbe::Gruen)
+        return;
+    if (!bahnuebergangGesichert(g.ui, element))
+        return;
     malen(g, element, farbe::Gelb);
     const int b = bahnhof(element);
     const int gegenueber = istWestende(element) ? ostElement(b) : westElement(b);
@@ -82,12 +95,15 @@ void einfahrt(Game& g, int element) {
 void ausfahrt(Game& g, int element) {
     const State& s = g.s;
     const int dAus = 3 - einfahrRichtung(element);
-    if (s.FahrStr[element] != dAus) return;
-    if (!bahnuebergangGesichert(g.ui, element)) return;
+    if (s.FahrStr[element] != dAus)
+        return;
+    if (!bahnuebergangGesichert(g.ui, element))
+        return;
     const int b = bahnhof(element);
     for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
         const int x = ausfahrSignal(element, k);
-        if (s.FahrStr[kehle(element, k)] == dAus && s.SigFahrt[x] < 5) malen(g, x, farbe::Gruen);
+        if (s.FahrStr[kehle(element, k)] == dAus && s.SigFahrt[x] < 5)
+            malen(g, x, farbe::Gruen);
     }
 }
 
@@ -107,7 +123,8 @@ void buchfuehrung(Game& g, int b) {
             } else if (s.SigFahrt[x] < 5) {
                 s.SigFahrt[x] = 0;
             }
-            if (s.SigFahrt[x] == 5) malen(g, x, farbe::Schwarz);
+            if (s.SigFahrt[x] == 5)
+                malen(g, x, farbe::Schwarz);
         }
     }
 }

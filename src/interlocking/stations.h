@@ -11,22 +11,44 @@
 
 namespace wl {
 
-inline int bahnhof(int element) { return element / 2; }
-inline int bahnhofVonGleis(int gleis) { return gleis / 10; }
-inline bool istWestende(int element) { return element % 2 == 0; }
-inline int westElement(int b) { return 2 * b; }
-inline int ostElement(int b) { return 2 * b + 1; }
-inline int frageIndex(int b) { return 10 * b; }
-inline int ersterGleis(int b) { return 10 * b + 1; }
-inline int letzterGleis(int b) { return b == 1 ? 13 : b == 2 ? 24 : 32; }
+inline int bahnhof(int element) {
+    return element / 2;
+}
+inline int bahnhofVonGleis(int gleis) {
+    return gleis / 10;
+}
+inline bool istWestende(int element) {
+    return element % 2 == 0;
+}
+inline int westElement(int b) {
+    return 2 * b;
+}
+inline int ostElement(int b) {
+    return 2 * b + 1;
+}
+inline int frageIndex(int b) {
+    return 10 * b;
+}
+inline int ersterGleis(int b) {
+    return 10 * b + 1;
+}
+inline int letzterGleis(int b) {
+    return b == 1 ? 13 : b == 2 ? 24 : 32;
+}
 
 // Trains enter over the west end in direction 1 (towards Langenberg), over the east end in 2.
-inline int einfahrRichtung(int element) { return istWestende(element) ? 1 : 2; }
+inline int einfahrRichtung(int element) {
+    return istWestende(element) ? 1 : 2;
+}
 
 // The throat element of track k at the end of `element`.
-inline int kehle(int element, int gleis) { return istWestende(element) ? gleis : gleis + 5; }
+inline int kehle(int element, int gleis) {
+    return istWestende(element) ? gleis : gleis + 5;
+}
 // The exit signal of track k at the end of `element`.
-inline int ausfahrSignal(int element, int gleis) { return istWestende(element) ? gleis + 5 : gleis; }
+inline int ausfahrSignal(int element, int gleis) {
+    return istWestende(element) ? gleis + 5 : gleis;
+}
 
 // The line tracks behind a station end: an exit route reserves them, and their direction is
 // cleared when nothing is set. Element 2 covers track 1 as well (Röppisch has no element); 3 and
@@ -36,13 +58,20 @@ struct StreckenGleise {
 };
 inline StreckenGleise streckengleise(int element) {
     switch (element) {
-        case 2: return {{1, 2}};
-        case 3: return {{3, 4}};
-        case 4: return {{3, 4}};
-        case 5: return {{5, 6}};
-        case 6: return {{5, 6}};
-        case 7: return {{7, 0}};
-        default: return {{0, 0}};
+        case 2:
+            return {{1, 2}};
+        case 3:
+            return {{3, 4}};
+        case 4:
+            return {{3, 4}};
+        case 5:
+            return {{5, 6}};
+        case 6:
+            return {{5, 6}};
+        case 7:
+            return {{7, 0}};
+        default:
+            return {{0, 0}};
     }
 }
 
