@@ -115,7 +115,7 @@ struct FrmEinfahrt : Window {
     FrmEinfahrt() {
         caption = "Einfahrt stellen";
         width = 4455;
-        height = 2775;
+        height = 2535;
         lblFrage.caption = "In welches Gleis möchtest du den Zug fahren?";
         cmdOK.caption = "Einfahrt stellen!";
         cmdOK.tag = "0";
