@@ -1,5 +1,3 @@
-#include <string>
-
 #include "core/game.h"
 #include "core/steps.h"
 #include "core/windows.h"
