@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/steps.h"
 #include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
 #include "interlocking/stations.h"
 
 namespace wl {
@@ -65,41 +66,7 @@ constexpr Kehle kKehlen[] = {
     {10, 4, {24, 25, 26}}, {14, 2, {31, 0, 0}}, {16, 2, {32, 0, 0}},
 };
 
-// How each points is drawn: the line at its common end (if it has one of its own) and the lines of
-// its two branches, the line at the points first.
 using Strich = Line Screen::*;
-struct WeichenBild {
-    int weiche;
-    Strich gemeinsam;
-    Strich zweig1[2];
-    Strich zweig2[2];
-};
-const WeichenBild kBilder[] = {
-    {11,
-     &Screen::Line02_51,
-     {&Screen::Line51_52, nullptr},
-     {&Screen::Line51_51, &Screen::Line51_13}},
-    {12, nullptr, {&Screen::Line52_12, nullptr}, {&Screen::Line52_52, &Screen::Line52_11}},
-    {13, nullptr, {&Screen::Line53_12, nullptr}, {&Screen::Line53_53, &Screen::Line53_11}},
-    {14,
-     &Screen::Line03_54,
-     {&Screen::Line54_53, nullptr},
-     {&Screen::Line54_54, &Screen::Line54_13}},
-    {21, &Screen::Line04_61, {&Screen::Line61_63, nullptr}, {&Screen::Line61_62, nullptr}},
-    {22, nullptr, {&Screen::Line63_22, nullptr}, {&Screen::Line63_63, &Screen::Line63_21}},
-    {23, nullptr, {&Screen::Line62_62, &Screen::Line62_24}, {&Screen::Line62_23, nullptr}},
-    {24, nullptr, {&Screen::Line65_65, &Screen::Line65_24}, {&Screen::Line65_23, nullptr}},
-    {25, nullptr, {&Screen::Line64_22, nullptr}, {&Screen::Line64_64, &Screen::Line64_21}},
-    {26, &Screen::Line05_66, {&Screen::Line64_66, nullptr}, {&Screen::Line65_66, nullptr}},
-    {31,
-     &Screen::Line06_71,
-     {&Screen::Line71_32, nullptr},
-     {&Screen::Line71_71, &Screen::Line71_31}},
-    {32,
-     &Screen::Line07_72,
-     {&Screen::Line72_32, nullptr},
-     {&Screen::Line72_72, &Screen::Line72_31}},
-};
 
 void malen(Screen& ui, Strich strich, Rgb farbe) {
     if (strich)
@@ -108,19 +75,19 @@ void malen(Screen& ui, Strich strich, Rgb farbe) {
 
 // Green: a route is set over the points; red: its train is on the way; cyan: the first line of a
 // branch that a failure has put out of use. Everything else is black.
-void weicheMalen(Screen& ui, const WeichenBild& b, int lage) {
+void weicheMalen(Screen& ui, const WeicheDaten& b, int lage) {
     malen(ui, b.gemeinsam, farbe::Schwarz);
-    for (Strich s : b.zweig1)
+    for (Strich s : b.lage1.linien)
         malen(ui, s, farbe::Schwarz);
-    for (Strich s : b.zweig2)
+    for (Strich s : b.lage2.linien)
         malen(ui, s, farbe::Schwarz);
 
     int zehner = lage / 10;
     int stellung = lage % 10;
     if (stellung != 1 && stellung != 2)
         return;
-    const Strich* zweig = stellung == 1 ? b.zweig1 : b.zweig2;
-    const Strich* anderer = stellung == 1 ? b.zweig2 : b.zweig1;
+    const auto& zweig = stellung == 1 ? b.lage1.linien : b.lage2.linien;
+    const auto& anderer = stellung == 1 ? b.lage2.linien : b.lage1.linien;
 
     if (zehner == 3) {
         // 31 and 32 name the branch that is out of use, not a position.
@@ -302,8 +269,8 @@ void Weichen(Game& g) {
         }
     }
 
-    for (const WeichenBild& b : kBilder)
-        weicheMalen(g.ui, b, s.WeicheLage[b.weiche]);
+    for (const WeicheDaten& w : kWeichen)
+        weicheMalen(g.ui, w, s.WeicheLage[w.nr]);
 }
 
 }  // namespace wl

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/game.h"
 #include "core/steps.h"
 #include "core/windows.h"

@@ -1,32 +1,11 @@
 #include "core/game.h"
 #include "core/steps.h"
+#include "interlocking/layout.h"
 #include "interlocking/stations.h"
 
 namespace wl {
 
 namespace {
-
-using Bild = Shape Screen::*;
-
-// The diagram square of signal n (2..37); numbers without a signal have none.
-Shape& signalBild(Screen& ui, int n) {
-    static const Bild kBilder[kElements + 1] = {
-        nullptr,        nullptr,        &Screen::Sig02, &Screen::Sig03, &Screen::Sig04,
-        &Screen::Sig05, &Screen::Sig06, &Screen::Sig07, nullptr,        nullptr,
-        nullptr,        &Screen::Sig11, &Screen::Sig12, &Screen::Sig13, nullptr,
-        nullptr,        &Screen::Sig16, &Screen::Sig17, &Screen::Sig18, nullptr,
-        nullptr,        &Screen::Sig21, &Screen::Sig22, &Screen::Sig23, &Screen::Sig24,
-        nullptr,        &Screen::Sig26, &Screen::Sig27, &Screen::Sig28, &Screen::Sig29,
-        nullptr,        &Screen::Sig31, &Screen::Sig32, nullptr,        nullptr,
-        nullptr,        &Screen::Sig36, &Screen::Sig37,
-    };
-    static Shape niemand;
-    if (n < 0 || n > kElements || !kBilder[n]) {
-        niemand = Shape{};
-        return niemand;
-    }
-    return ui.*kBilder[n];
-}
 
 // The line at the outer points of each station end: green while those points are set for a route
 // that no train is on yet.
@@ -54,7 +33,13 @@ bool bahnuebergangGesichert(const Screen& ui, int element) {
 }
 
 void malen(Game& g, int signal, Rgb farbe) {
-    signalBild(g.ui, signal).fillColour = farbe;
+    if (Shape* form = signalForm(g.ui, signal))
+        form->fillColour = farbe;
+}
+
+Rgb farbeVon(Game& g, int signal) {
+    const Shape* form = signalForm(g.ui, signal);
+    return form ? form->fillColour : farbe::Schwarz;
 }
 
 // 1. Defaults: stop when nothing is set at this end, or when the signal no longer shows proceed.
@@ -112,13 +97,13 @@ void ausfahrt(Game& g, int element) {
 void buchfuehrung(Game& g, int b) {
     State& s = g.s;
     for (int e : {westElement(b), ostElement(b)}) {
-        const Rgb f = signalBild(g.ui, e).fillColour;
+        const Rgb f = farbeVon(g, e);
         s.SigFahrt[e] = f == farbe::Gruen || f == farbe::Gelb ? 1 : 0;
     }
     for (int e : {westElement(b), ostElement(b)}) {
         for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
             const int x = ausfahrSignal(e, k);
-            if (signalBild(g.ui, x).fillColour == farbe::Gruen) {
+            if (farbeVon(g, x) == farbe::Gruen) {
                 s.SigFahrt[x] = 1;
             } else if (s.SigFahrt[x] < 5) {
                 s.SigFahrt[x] = 0;
