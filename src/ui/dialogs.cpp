@@ -14,7 +14,10 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
                           (onTop ? Qt::WindowStaysOnTopHint : Qt::WindowType(0))) {
     setModal(false);
     setWindowTitle(qs(model.caption));
-    syncWindow(model);
+    // Only the size here: the subclass adds its controls first, the first render shows it.
+    widthTw_ = model.width;
+    heightTw_ = model.height;
+    setFixedSize(px(model.width), px(model.height));
 }
 
 void GameDialog::syncWindow(const Window& model) {
@@ -24,11 +27,13 @@ void GameDialog::syncWindow(const Window& model) {
         setFixedSize(px(model.width), px(model.height));
     }
     QString caption = qs(model.caption);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
     if (isVisible() != model.visible) {
         syncing_ = true;
         setVisible(model.visible);
-        if (model.visible) raise();
+        if (model.visible)
+            raise();
         syncing_ = false;
     }
 }

@@ -1,0 +1,492 @@
+#include "traffic/timetable.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const char* kAbhilfe = "Abhilfe kann nur durch eine Neuinstallation erfolgen!";
+
+// The planned tracks of the three crossing stations.
+struct Bahnhof {
+    const char* name;
+    int erstes;
+    int letztes;
+};
+constexpr std::array<Bahnhof, 3> kBahnhoefe{
+    {{"Debschwitz", 11, 13}, {"Zwötzen", 21, 24}, {"Bieblach", 31, 32}}};
+
+// Minutes beyond this lie outside any shift (two days): a hint that a field slipped.
+constexpr int kLetzteMinute = 2880;
+
+struct Feld {
+    std::string text;
+    int zeile;
+};
+
+// A file as a row of fields. Commas and line ends both separate fields; blanks around a field
+// do not count, and empty lines hold no field.
+class Leser {
+public:
+    Leser(const std::filesystem::path& ordner, const char* datei, FahrplanFehler& fehler)
+        : datei_(datei), fehler_(fehler) {
+        std::ifstream in(ordner / datei, std::ios::binary);
+        if (!in) {
+            offen_ = false;
+            return;
+        }
+        std::string zeile;
+        int nr = 0;
+        while (std::getline(in, zeile)) {
+            ++nr;
+            letzteZeile_ = nr;
+            if (zeile.find_first_not_of(" \t\r") == std::string::npos)
+                continue;
+            std::size_t anfang = 0;
+            while (true) {
+                std::size_t komma = zeile.find(',', anfang);
+                std::string_view feld(zeile);
+                feld = feld.substr(anfang,
+                                   komma == std::string::npos ? std::string::npos : komma - anfang);
+                felder_.push_back({std::string(ohneRand(feld)), nr});
+                if (komma == std::string::npos)
+                    break;
+                anfang = komma + 1;
+            }
+        }
+    }
+
+    bool offen() const {
+        if (!offen_)
+            melde(0, "die Datei lässt sich nicht öffnen");
+        return offen_;
+    }
+
+    // The next field as a real number.
+    bool zahl(double& wert, const char* was, double lo, double hi) {
+        const Feld* f = naechstes();
+        if (f == nullptr)
+            return false;
+        if (!alsZahl(f->text, wert)) {
+            return melde(f->zeile, "„" + f->text + "“ ist keine Zahl (" + was + ")");
+        }
+        if (wert < lo || wert > hi) {
+            return melde(f->zeile, std::string(was) + " " + f->text + " liegt nicht zwischen " +
+                                       zahlText(lo) + " und " + zahlText(hi));
+        }
+        return true;
+    }
+
+    // The next field as a whole number within lo..hi.
+    template <class T>
+    bool ganz(T& wert, const char* was, int64_t lo, int64_t hi) {
+        const Feld* f = naechstes();
+        if (f == nullptr)
+            return false;
+        double x = 0;
+        if (!alsZahl(f->text, x)) {
+            return melde(f->zeile, "„" + f->text + "“ ist keine Zahl (" + was + ")");
+        }
+        if (x != std::floor(x)) {
+            return melde(f->zeile, "„" + f->text + "“ ist keine ganze Zahl (" + was + ")");
+        }
+        if (x < static_cast<double>(lo) || x > static_cast<double>(hi)) {
+            return melde(f->zeile, std::string(was) + " " + f->text + " liegt nicht zwischen " +
+                                       std::to_string(lo) + " und " + std::to_string(hi));
+        }
+        wert = static_cast<T>(x);
+        return true;
+    }
+
+    // A planned track of station b: 0 (none) or one of the station's tracks.
+    bool gleis(int16_t& wert, int b) {
+        const Bahnhof& bf = kBahnhoefe[static_cast<std::size_t>(b)];
+        std::string was = std::string("das Gleis in ") + bf.name;
+        int zeile = naechsteZeile();
+        if (!ganz(wert, was.c_str(), 0, 99))
+            return false;
+        if (wert != 0 && (wert < bf.erstes || wert > bf.letztes)) {
+            return melde(zeile, was + " " + std::to_string(wert) + " ist weder 0 noch " +
+                                    std::to_string(bf.erstes) + " bis " +
+                                    std::to_string(bf.letztes));
+        }
+        return true;
+    }
+
+    int naechsteZeile() const { return pos_ < felder_.size() ? felder_[pos_].zeile : letzteZeile_; }
+    bool melde(int zeile, std::string grund) const {
+        fehler_ = {datei_, zeile, std::move(grund)};
+        return false;
+    }
+    const std::string& datei() const { return datei_; }
+
+private:
+    static std::string_view ohneRand(std::string_view s) {
+        std::size_t a = s.find_first_not_of(" \t\r");
+        if (a == std::string_view::npos)
+            return {};
+        std::size_t e = s.find_last_not_of(" \t\r");
+        return s.substr(a, e - a + 1);
+    }
+
+    static bool alsZahl(const std::string& text, double& wert) {
+        const char* anfang = text.data();
+        const char* ende = text.data() + text.size();
+        if (anfang != ende && *anfang == '+')
+            ++anfang;
+        auto [p, ec] = std::from_chars(anfang, ende, wert);
+        return ec == std::errc() && p == ende && std::isfinite(wert);
+    }
+
+    static std::string zahlText(double x) {
+        if (x == std::floor(x))
+            return std::to_string(static_cast<long long>(x));
+        return std::to_string(x);
+    }
+
+    const Feld* naechstes() {
+        if (pos_ >= felder_.size()) {
+            melde(letzteZeile_, "die Datei endet nach Zeile " + std::to_string(letzteZeile_) +
+                                    ", es fehlen noch Angaben");
+            return nullptr;
+        }
+        return &felder_[pos_++];
+    }
+
+    std::string datei_;
+    FahrplanFehler& fehler_;
+    std::vector<Feld> felder_;
+    std::size_t pos_ = 0;
+    int letzteZeile_ = 0;
+    bool offen_ = true;
+};
+
+bool richtungLesen(Leser& l, int16_t& richt) {
+    return l.ganz(richt, "die Fahrtrichtung", 0, 2);
+}
+
+bool listenplatzLesen(Leser& l, int16_t& pos) {
+    return l.ganz(pos, "der Listenplatz", 1, 147);
+}
+
+bool reiseLesen(Leser& l, ReiseSatz& s) {
+    return l.ganz(s.wahl, "die Zugnummer", INT32_MIN, 150) && listenplatzLesen(l, s.pos) &&
+           richtungLesen(l, s.richt) && l.zahl(s.stunde, "die Stunde", 0, 48);
+}
+
+bool taktLesen(Leser& l, TaktSatz& s) {
+    for (double& m : s.minuten) {
+        if (!l.zahl(m, "der Minutenversatz", 0, 1440))
+            return false;
+    }
+    for (int b = 0; b < 3; ++b) {
+        if (!l.gleis(s.gleis[static_cast<std::size_t>(b)], b))
+            return false;
+    }
+    return true;
+}
+
+bool gueterLesen(Leser& l, GueterSatz& s) {
+    if (!l.ganz(s.wahl, "die Zugnummer", INT32_MIN, INT32_MAX))
+        return false;
+    if (!listenplatzLesen(l, s.pos) || !richtungLesen(l, s.richt))
+        return false;
+    for (int16_t& m : s.bf) {
+        if (!l.ganz(m, "die Fahrplanminute", 0, kLetzteMinute))
+            return false;
+    }
+    for (int b = 0; b < 3; ++b) {
+        if (!l.gleis(s.gleis[static_cast<std::size_t>(b)], b))
+            return false;
+    }
+    return true;
+}
+
+// Where a list position was first claimed.
+struct Platz {
+    const char* datei = nullptr;
+    int zeile = 0;
+};
+
+// Two trains that may run on the same day must not share a list position: the list would lose
+// one of them, and with it a train the shift waits for. Trains of direction 0 never run; the
+// special trains may run on any day, whatever their direction in the file.
+bool platzBelegen(std::array<Platz, 148>& plaetze, int pos, const char* datei, int zeile,
+                  FahrplanFehler& fehler) {
+    Platz& p = plaetze[static_cast<std::size_t>(pos)];
+    if (p.datei != nullptr) {
+        fehler = {datei, zeile,
+                  "der Listenplatz " + std::to_string(pos) + " ist schon vergeben (" + p.datei +
+                      ", Zeile " + std::to_string(p.zeile) + ")"};
+        return false;
+    }
+    p = {datei, zeile};
+    return true;
+}
+
+void reiseWerte(State& s, int z, int hg, int laenge, int gew, int achsen) {
+    s.ZugHG[z] = static_cast<int16_t>(hg);
+    s.ZugLaenge[z] = static_cast<int16_t>(laenge);
+    s.ZugGew[z] = static_cast<int16_t>(gew);
+    s.ZugAchsen[z] = static_cast<int16_t>(achsen);
+}
+
+void taktZeiten(State& s, int z, double stunde, const TaktSatz& t) {
+    s.ZugBf0[z] = taktMinute(stunde, t.minuten[0]);
+    s.ZugBf1[z] = taktMinute(stunde, t.minuten[1]);
+    s.ZugBf2[z] = taktMinute(stunde, t.minuten[2]);
+    s.ZugBf3[z] = taktMinute(stunde, t.minuten[3]);
+    s.ZugBf4[z] = taktMinute(stunde, t.minuten[4]);
+    s.ZugGleisBf1[z] = t.gleis[0];
+    s.ZugGleisBf2[z] = t.gleis[1];
+    s.ZugGleisBf3[z] = t.gleis[2];
+}
+
+void gueterZeiten(State& s, int z, const GueterSatz& r) {
+    s.ZugNr[z] = r.wahl;
+    s.ZugFolgePos[z] = r.pos;
+    s.ZugRicht[z] = r.richt;
+    s.ZugBf0[z] = r.bf[0];
+    s.ZugBf1[z] = r.bf[1];
+    s.ZugBf2[z] = r.bf[2];
+    s.ZugBf3[z] = r.bf[3];
+    s.ZugBf4[z] = r.bf[4];
+    s.ZugGleisBf1[z] = r.gleis[0];
+    s.ZugGleisBf2[z] = r.gleis[1];
+    s.ZugGleisBf3[z] = r.gleis[2];
+}
+
+// A freight train's length, then its axles (one per 5 m) and its weight per axle.
+void gueterZiehen(Game& g, int z, int hg, int spanne, int kuerzeste, double tProAchseMin) {
+    State& s = g.s;
+    int laenge = static_cast<int>(std::floor(spanne * g.rng.rnd() + kuerzeste));
+    int achsen = laenge / 5;
+    int gew = static_cast<int>(std::floor(achsen * (2 * g.rng.rnd() + tProAchseMin)));
+    reiseWerte(s, z, hg, laenge, gew, achsen);
+}
+
+}  // namespace
+
+std::string FahrplanFehler::meldung() const {
+    std::string ort = zeile > 0 ? ", Zeile " + std::to_string(zeile) : "";
+    return "Die Fahrplan-Datei " + datei + " ist beschädigt (" + grund + ort + "). " + kAbhilfe;
+}
+
+int reiseSlot(int satz) {
+    return satz < 18 ? satz + 1 : satz + 3;
+}
+int gueterSlot(int satz) {
+    return satz < 14 ? satz + 91 : satz + 97;
+}
+
+bool fahrplanDateienVorhanden(const std::filesystem::path& ordner) {
+    std::error_code ec;
+    for (const char* d : kZugDateien) {
+        if (!std::filesystem::is_regular_file(ordner / d, ec))
+            return false;
+    }
+    for (const char* d : kTaktDateien) {
+        if (!std::filesystem::is_regular_file(ordner / d, ec))
+            return false;
+    }
+    return true;
+}
+
+bool fahrplanDateienPruefen(Game& g) {
+    if (fahrplanDateienVorhanden(g.platform.programFolder()))
+        return true;
+    g.platform.messageBox(
+        "Auf Deinem Computer fehlt eine der Fahrplan-Dateien! Abhilfe kann nur durch eine "
+        "Neuinstallation erfolgen!");
+    g.platform.quit();
+    return false;
+}
+
+bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler) {
+    Fahrplan neu;
+    std::array<Platz, 148> plaetze{};
+
+    // Only the first record of an interval file counts; whatever follows it is never read.
+    for (std::size_t t = 0; t < kTaktDateien.size(); ++t) {
+        Leser l(ordner, kTaktDateien[t], fehler);
+        if (!l.offen() || !taktLesen(l, neu.takt[t]))
+            return false;
+    }
+
+    Leser rei(ordner, kZugRei, fehler);
+    if (!rei.offen())
+        return false;
+    for (ReiseSatz& r : neu.reise) {
+        int zeile = rei.naechsteZeile();
+        if (!reiseLesen(rei, r))
+            return false;
+        if (r.richt > 0 && !platzBelegen(plaetze, r.pos, kZugRei, zeile, fehler))
+            return false;
+    }
+
+    Leser guet(ordner, kZugGuet, fehler);
+    if (!guet.offen())
+        return false;
+    for (GueterSatz& r : neu.gueter) {
+        int zeile = guet.naechsteZeile();
+        if (!gueterLesen(guet, r))
+            return false;
+        if (r.richt > 0 && !platzBelegen(plaetze, r.pos, kZugGuet, zeile, fehler))
+            return false;
+    }
+
+    Leser sond(ordner, kZugSond, fehler);
+    if (!sond.offen())
+        return false;
+    for (GueterSatz& r : neu.sonder) {
+        int zeile = sond.naechsteZeile();
+        if (!gueterLesen(sond, r))
+            return false;
+        if (!platzBelegen(plaetze, r.pos, kZugSond, zeile, fehler))
+            return false;
+    }
+
+    plan = neu;
+    return true;
+}
+
+void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
+    State& s = g.s;
+
+    // Passenger trains: the first field chooses the category rules as a cascade, each rule
+    // overwriting the values and interval times of the one before it.
+    for (int i = 0; i < kReiseSaetze; ++i) {
+        const ReiseSatz& r = plan.reise[static_cast<std::size_t>(i)];
+        int z = reiseSlot(i);
+        s.ZugNr[z] = r.wahl;
+        s.ZugFolgePos[z] = r.pos;
+        s.ZugRicht[z] = r.richt;
+        // A record that chooses no category leaves its slot without values and times (and
+        // without those of an earlier game).
+        reiseWerte(s, z, 0, 0, 0, 0);
+        taktZeiten(s, z, 0, TaktSatz{});
+        if (r.wahl > 0) {
+            reiseWerte(s, z, 160, 288, 520, 44);
+            taktZeiten(s, z, r.stunde, plan.takt[r.richt == 1 ? TaktIc1 : TaktIc2]);
+        }
+        if (r.wahl > 20) {
+            reiseWerte(s, z, 140, 151, 235, 24);
+            taktZeiten(s, z, r.stunde, plan.takt[r.richt == 1 ? TaktRe1 : TaktRe2]);
+        }
+        if (r.wahl > 40) {
+            reiseWerte(s, z, 120, 124, 164, 20);
+            // The first two RBs start the day in Zwötzen: their times come with the new game.
+            if (r.wahl > 42 && r.richt == 1)
+                taktZeiten(s, z, r.stunde, plan.takt[TaktRb1]);
+            if (r.wahl > 42 && r.richt == 2)
+                taktZeiten(s, z, r.stunde, plan.takt[TaktRb2]);
+        }
+    }
+
+    // Freight and service trains: every rule whose threshold the first field exceeds draws the
+    // train anew; only the last draw counts.
+    for (int i = 0; i < kGueterSaetze; ++i) {
+        const GueterSatz& r = plan.gueter[static_cast<std::size_t>(i)];
+        int z = gueterSlot(i);
+        gueterZeiten(s, z, r);
+        reiseWerte(s, z, 0, 0, 0, 0);
+        int32_t v = r.wahl;
+        if (v > 90)
+            gueterZiehen(g, z, 100, 200, 400, 9.44);  // TEC
+        if (v > 100)
+            gueterZiehen(g, z, 100, 200, 400, 9.44);  // ICG
+        if (v > 110)
+            gueterZiehen(g, z, 90, 200, 500, 9.44);  // DG
+        if (v > 120)
+            gueterZiehen(g, z, 90, 200, 500, 9.44);  // DG
+        if (v > 130)
+            gueterZiehen(g, z, 90, 200, 300, 9.44);  // NG
+        if (v > 140)
+            gueterZiehen(g, z, 100, 201, 300, 14);  // GAG: heavy ore cars
+        if (v > 146)
+            reiseWerte(s, z, 80, 14, 23, 2);  // the measuring railcar
+    }
+
+    // Special trains: fixed categories, and each is announced to the player before it runs.
+    for (int i = 0; i < kSonderSaetze; ++i) {
+        int z = kSonderSlots[static_cast<std::size_t>(i)];
+        gueterZeiten(s, z, plan.sonder[static_cast<std::size_t>(i)]);
+        if (z < 85) {
+            reiseWerte(s, z, 160, 288, 520, 44);
+        } else {
+            reiseWerte(s, z, 80, 164, 270, 38);
+        }
+        s.ZugMerker[z] = 8;
+    }
+}
+
+int16_t taktMinute(double stunde, double offset) {
+    return static_cast<int16_t>(std::nearbyint(stunde * 60 + offset));
+}
+
+int16_t laengeGefaltet(int laenge) {
+    return static_cast<int16_t>(laenge > 690 ? 1380 - laenge : laenge);
+}
+
+int32_t zugNummer(int slot) {
+    if (slot >= 1 && slot <= 18)
+        return slot + 760;
+    if (slot >= 19 && slot <= 20)
+        return slot + 206;
+    if (slot >= 21 && slot <= 40)
+        return slot + 3030;
+    if (slot >= 41 && slot <= 84)
+        return slot + 6360;
+    if (slot >= 85 && slot <= 90)
+        return slot + 80817;
+    if (slot >= 91 && slot <= 100)
+        return slot + 44980;
+    if (slot >= 101 && slot <= 110)
+        return slot + 50610;
+    if (slot >= 111 && slot <= 120)
+        return slot + 51560;
+    if (slot >= 121 && slot <= 130)
+        return slot + 52220;
+    if (slot >= 131 && slot <= 140)
+        return slot + 60750;
+    if (slot >= 141 && slot <= 146)
+        return slot + 47040;
+    if (slot == 147)
+        return 88996;
+    return 0;
+}
+
+const char* gattung(int slot) {
+    if (slot >= 1 && slot <= 18)
+        return "IC";
+    if (slot >= 19 && slot <= 20)
+        return "EC";
+    if (slot >= 21 && slot <= 40)
+        return "RE";
+    if (slot >= 41 && slot <= 84)
+        return "RB";
+    if (slot >= 85 && slot <= 88)
+        return "SDZ";
+    if (slot >= 91 && slot <= 100)
+        return "TEC";
+    if (slot >= 101 && slot <= 104)
+        return "ICG";
+    if (slot >= 111 && slot <= 130)
+        return "DG";
+    if (slot >= 131 && slot <= 140)
+        return "NG";
+    if (slot >= 141 && slot <= 146)
+        return "GAG";
+    if (slot == 147)
+        return "DST";
+    return "";
+}
+
+}  // namespace wl
