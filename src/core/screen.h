@@ -103,6 +103,12 @@ struct FrmFrage : Window {
     Button cmdNein;
 };
 
+// The emergency-stop window: shown once every train stands; its button only hides it.
+struct FrmNothalt : Window {
+    Label lblNothalt;
+    Button cmdWeiter;
+};
+
 struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
@@ -284,6 +290,7 @@ struct Screen {
     // --- train list, information windows and statistics (display) -------------------------------
 
     // --- faults, phone and written orders (operations) ------------------------------------------
+    FrmNothalt frmNothalt;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
 };
