@@ -115,6 +115,24 @@ struct FrmAufhoeren : Window {
     Button cmdNein;
 };
 
+// The entry-route dialog: which station track the train is to enter. The answer travels through the
+// tag of `cmdOK` ("1" set the route, "2" leave it); the route-request step reads it.
+struct FrmEinfahrt : Window {
+    FrmEinfahrt() {
+        caption = "Einfahrt stellen";
+        width = 4455;
+        height = 2535;
+        lblFrage.caption = "In welches Gleis möchtest du den Zug fahren?";
+        cmdOK.caption = "Einfahrt stellen!";
+        cmdOK.tag = "0";
+        cmdAbbruch.caption = "Nee, doch nicht";
+    }
+    Label lblFrage;
+    Table<OptionButton, 4> optGleis;  // optGleis01 .. optGleis04 at 1..4; 0 is unused
+    Button cmdOK;
+    Button cmdAbbruch;
+};
+
 // --- announcement panels (traffic) ------------------------------------------------------------
 
 // A row label of an announcement panel: train number, direction mark and delay, blue and
@@ -168,6 +186,7 @@ struct Screen {
     Line LineBü01{farbe::Rot};
     Line LineBü03{farbe::Rot};
     Line LineBü05{farbe::Rot};
+    FrmEinfahrt frmEinfahrt;
 
     // Track labels: the refresh writes train number, direction and delay into them each pass.
     static Label freiesGleis(const char* caption) {

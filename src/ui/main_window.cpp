@@ -42,6 +42,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmHinweis_ = new NoticeWindow(this, g, rendered);
     frmFrage_ = new QuestionWindow(this, g, rendered);
     frmAufhoeren_ = new QuitWindow(this, g, rendered);
+    frmEinfahrt_ = new EntryWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -127,6 +128,7 @@ void MainWindow::sync() {
     frmHinweis_->sync();
     frmFrage_->sync();
     frmAufhoeren_->sync();
+    frmEinfahrt_->sync();
 }
 
 void MainWindow::onTimer() {

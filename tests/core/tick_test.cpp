@@ -296,11 +296,12 @@ TEST_F(RestrictionFixture, NeverUnderATrainThenTheEveningWindow) {
 }
 
 TEST_F(RestrictionFixture, FailedPointsComeBack) {
-    g.s.WeicheLage[21] = 32;  // failed, free
+    g.s.WeicheLage[23] = 32;  // failed, free
     g.s.WeicheLage[22] = 51;  // failed and locked under a route
+    g.s.FahrStr[22] = 3;      // the route into Zwötzen track 22, in use
     setClock(6, 30, 59);
     tickAfter(1.0);
-    EXPECT_EQ(g.s.WeicheLage[21], 0);
+    EXPECT_EQ(g.s.WeicheLage[23], 0);
     EXPECT_EQ(g.s.WeicheLage[22], 21);
 }
 
