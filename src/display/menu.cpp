@@ -47,12 +47,12 @@ void anzeigeFensterAnlegen(Screen& ui) {
 
     ui.frmStreckenInfo.caption = "Strecken-Informationen";
     ui.frmStreckenInfo.width = 9135;
-    ui.frmStreckenInfo.height = 6300;
+    ui.frmStreckenInfo.height = 7800;
     ui.frmStreckenInfo.cmdOk.caption = "Okay, jetzt bin ich vollständig informiert!";
 
     ui.frmGleisInfo.caption = "Gleis-Informationen";
-    ui.frmGleisInfo.width = 10095;
-    ui.frmGleisInfo.height = 6240;
+    ui.frmGleisInfo.width = 9600;
+    ui.frmGleisInfo.height = 5900;
     ui.frmGleisInfo.cmdOk.caption = "Okay, jetzt habe ich den Durchblick!";
 
     FrmGrafik& gr = ui.frmGrafik;
@@ -70,7 +70,7 @@ void anzeigeFensterAnlegen(Screen& ui) {
     FrmAuswertung& a = ui.frmAuswertung;
     a.caption = "Auswertung";
     a.width = 7455;
-    a.height = 5325;
+    a.height = 5760;
     a.cmdOk.caption = "Okay, das war genug Statistik!";
 
     FrmAusfahrt& f = ui.frmAusfahrt;
