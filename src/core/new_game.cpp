@@ -444,11 +444,6 @@ void NeuesSpiel(Game& g) {
     s.ZugSoll[41] = 0;
     s.ZugBeschl[41] = 0;
     s.ZugHaltZeit[41] = 15450;  // 04:17:30
-    s.ZugBf0[41] = 270;
-    s.ZugBf1[41] = 264;
-    s.ZugBf2[41] = 258;
-    s.ZugBf3[41] = 0;
-    s.ZugBf4[41] = 0;
     s.ZugStatus[42] = 3;
     s.ZugGleis[42] = 23;
     s.ZugPos[42] = 12.69f;
@@ -456,17 +451,7 @@ void NeuesSpiel(Game& g) {
     s.ZugSoll[42] = 0;
     s.ZugBeschl[42] = 0;
     s.ZugHaltZeit[42] = 15390;  // 04:16:30
-    s.ZugBf0[42] = 0;
-    s.ZugBf1[42] = 0;
-    s.ZugBf2[42] = 257;
-    s.ZugBf3[42] = 266;
-    s.ZugBf4[42] = 269;
-    s.ZugBf0[83] = 0;
-    s.ZugBf1[83] = 0;
-    s.ZugBf2[83] = 1517;  // 01:17
-    s.ZugBf2[84] = 1516;  // 01:16
-    s.ZugBf3[84] = 0;
-    s.ZugBf4[84] = 0;
+    zwoetzenerRandzeiten(s);
 
     // 14. How late (or early) each train reaches the border of the line today.
     eintrittsVerspaetungen(g);

@@ -447,6 +447,25 @@ void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
     }
 }
 
+void zwoetzenerRandzeiten(State& s) {
+    s.ZugBf0[41] = 270;
+    s.ZugBf1[41] = 264;
+    s.ZugBf2[41] = 258;
+    s.ZugBf3[41] = 0;
+    s.ZugBf4[41] = 0;
+    s.ZugBf0[42] = 0;
+    s.ZugBf1[42] = 0;
+    s.ZugBf2[42] = 257;
+    s.ZugBf3[42] = 266;
+    s.ZugBf4[42] = 269;
+    s.ZugBf0[83] = 0;
+    s.ZugBf1[83] = 0;
+    s.ZugBf2[83] = 1517;
+    s.ZugBf2[84] = 1516;
+    s.ZugBf3[84] = 0;
+    s.ZugBf4[84] = 0;
+}
+
 int16_t taktMinute(double stunde, double offset) {
     return static_cast<int16_t>(std::nearbyint(stunde * 60 + offset));
 }
