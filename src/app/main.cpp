@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QLockFile>
 #include <QMessageBox>
 
@@ -12,15 +13,21 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendlinie"));
+    // The panel was laid out for a small sans-serif face of 8 points; Liberation Sans has the
+    // metrics of the classic one.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 
     // One running copy: two would share the save game and the best list.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QLockFile lock(QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".lock")));
+    QLockFile lock(
+        QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(100)) {
-        QMessageBox::information(nullptr, QStringLiteral("Wendlinie"),
-                                 QStringLiteral("Das Programm '%1' ist bereits gestartet worden!")
-                                     .arg(name));
+        QMessageBox::information(
+            nullptr, QStringLiteral("Wendlinie"),
+            QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(name));
         return 0;
     }
 

@@ -11,8 +11,10 @@ void stoerListeAufbauen(State& s) {
     s.StoerListe.fill(0);
     int zeile = 0;
     for (int t = 1; t <= kTracks && zeile < kStoerListe; ++t) {
-        if ((t >= 8 && t <= 10) || (t >= 14 && t <= 20) || (t >= 25 && t <= 30)) continue;
-        if (s.Stoer[t] > 0) s.StoerListe[++zeile] = static_cast<int16_t>(t);
+        if ((t >= 8 && t <= 10) || (t >= 14 && t <= 20) || (t >= 25 && t <= 30))
+            continue;
+        if (s.Stoer[t] > 0)
+            s.StoerListe[++zeile] = static_cast<int16_t>(t);
     }
 }
 

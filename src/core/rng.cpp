@@ -19,6 +19,8 @@ void Rng::reseedFromClock(double clockSeconds) {
     next();
 }
 
-double Rng::rnd() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Rng::rnd() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 }  // namespace wl

@@ -103,10 +103,65 @@ struct FrmFrage : Window {
     Button cmdNein;
 };
 
+// The emergency-stop window: shown once every train stands; its button only hides it.
+struct FrmNothalt : Window {
+    Label lblNothalt;
+    Button cmdWeiter;
+};
+
 struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+};
+
+// The entry-route dialog: which station track the train is to enter. The answer travels through the
+// tag of `cmdOK` ("1" set the route, "2" leave it); the route-request step reads it.
+struct FrmEinfahrt : Window {
+    FrmEinfahrt() {
+        caption = "Einfahrt stellen";
+        width = 4455;
+        height = 2535;
+        lblFrage.caption = "In welches Gleis möchtest du den Zug fahren?";
+        cmdOK.caption = "Einfahrt stellen!";
+        cmdOK.tag = "0";
+        cmdAbbruch.caption = "Nee, doch nicht";
+    }
+    Label lblFrage;
+    Table<OptionButton, 4> optGleis;  // optGleis01 .. optGleis04 at 1..4; 0 is unused
+    Button cmdOK;
+    Button cmdAbbruch;
+};
+
+// --- announcement panels (traffic) ------------------------------------------------------------
+
+// A row label of an announcement panel: train number, direction mark and delay, blue and
+// disabled while the row is empty.
+struct VormLabel : Label {
+    VormLabel() {
+        foreColour = farbe::Blau;
+        enabled = false;
+    }
+};
+
+struct VormCheckBox : CheckBox {
+    VormCheckBox() { enabled = false; }
+};
+
+// The notice that a train has just been announced. The display refresh shows it for a few passes;
+// its check box switches it off for good (the menu switches it on again).
+struct FrmVormeldung : Window {
+    FrmVormeldung() {
+        caption = "Vormeldung";
+        width = 4335;
+        height = 1695;
+        lblText.caption =
+            "Soeben wurde dir ein Zug für deine Strecke vorgemeldet. Die Annahme des Zuges ist "
+            "zwar freiwillig, aber ausdrücklich erwünscht!";
+        chkNichtMehr.caption = "Diesen Hinweis nicht mehr anzeigen!";
+    }
+    Label lblText;
+    CheckBox chkNichtMehr;
 };
 
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
@@ -131,12 +186,130 @@ struct Screen {
     Line LineBü01{farbe::Rot};
     Line LineBü03{farbe::Rot};
     Line LineBü05{farbe::Rot};
+    FrmEinfahrt frmEinfahrt;
+
+    // Track labels: the refresh writes train number, direction and delay into them each pass.
+    static Label freiesGleis(const char* caption) {
+        Label l;
+        l.caption = caption;
+        return l;
+    }
+    Label Gleis01 = freiesGleis("Gleis 01");
+    Label Gleis02 = freiesGleis("Gleis 02");
+    Label Gleis03 = freiesGleis("Gleis 03");
+    Label Gleis04 = freiesGleis("Gleis 04");
+    Label Gleis05 = freiesGleis("Gleis 05");
+    Label Gleis06 = freiesGleis("Gleis 06");
+    Label Gleis07 = freiesGleis("Gleis 07");
+    Label Gleis11 = freiesGleis("Gleis 11");
+    Label Gleis12 = freiesGleis("Gleis 12");
+    Label Gleis13 = freiesGleis("Gleis 13");
+    Label Gleis21 = freiesGleis("Gleis 21");
+    Label Gleis22 = freiesGleis("Gleis 22");
+    Label Gleis23 = freiesGleis("Gleis 23");
+    Label Gleis24 = freiesGleis("Gleis 24");
+    Label Gleis31 = freiesGleis("Gleis 31");
+    Label Gleis32 = freiesGleis("Gleis 32");
+
+    // Signal squares, red (stop) at the start of a game.
+    Shape Sig02{farbe::Rot};
+    Shape Sig03{farbe::Rot};
+    Shape Sig04{farbe::Rot};
+    Shape Sig05{farbe::Rot};
+    Shape Sig06{farbe::Rot};
+    Shape Sig07{farbe::Rot};
+    Shape Sig11{farbe::Rot};
+    Shape Sig12{farbe::Rot};
+    Shape Sig13{farbe::Rot};
+    Shape Sig16{farbe::Rot};
+    Shape Sig17{farbe::Rot};
+    Shape Sig18{farbe::Rot};
+    Shape Sig21{farbe::Rot};
+    Shape Sig22{farbe::Rot};
+    Shape Sig23{farbe::Rot};
+    Shape Sig24{farbe::Rot};
+    Shape Sig26{farbe::Rot};
+    Shape Sig27{farbe::Rot};
+    Shape Sig28{farbe::Rot};
+    Shape Sig29{farbe::Rot};
+    Shape Sig31{farbe::Rot};
+    Shape Sig32{farbe::Rot};
+    Shape Sig36{farbe::Rot};
+    Shape Sig37{farbe::Rot};
+
+    // Track lines, named after the elements at their two ends (two-digit track numbers, drawing
+    // numbers of the points, 00 Röppisch, 08 Langenberg). The points colour them.
+    Line Line00_01;
+    Line Line01_02;
+    Line Line02_51;
+    Line Line51_52;
+    Line Line51_51;
+    Line Line51_13;
+    Line Line52_12;
+    Line Line52_52;
+    Line Line52_11;
+    Line Line53_11;
+    Line Line53_53;
+    Line Line53_12;
+    Line Line54_13;
+    Line Line54_54;
+    Line Line54_53;
+    Line Line03_54;
+    Line Line03_04;
+    Line Line04_04;
+    Line Line04_61;
+    Line Line61_63;
+    Line Line61_62;
+    Line Line62_23;
+    Line Line62_62;
+    Line Line62_24;
+    Line Line63_22;
+    Line Line63_63;
+    Line Line63_21;
+    Line Line65_24;
+    Line Line65_65;
+    Line Line65_23;
+    Line Line65_66;
+    Line Line64_22;
+    Line Line64_21;
+    Line Line64_64;
+    Line Line64_66;
+    Line Line05_66;
+    Line Line05_06;
+    Line Line06_71;
+    Line Line71_32;
+    Line Line71_71;
+    Line Line71_31;
+    Line Line72_32;
+    Line Line72_72;
+    Line Line72_31;
+    Line Line07_72;
+    Line Line07_08;
+
+    // Platforms, dark blue.
+    static constexpr Rgb kBahnsteigBlau = 0x000080;
+    Shape shpBstg01{kBahnsteigBlau};
+    Shape shpBstg12{kBahnsteigBlau};
+    Shape shpBstg11{kBahnsteigBlau};
+    Shape shpBstg22{kBahnsteigBlau};
+    Shape shpBstg21{kBahnsteigBlau};
+    Shape shpBstg06{kBahnsteigBlau};
+    Shape shpBstg32{kBahnsteigBlau};
+    Shape shpBstg31{kBahnsteigBlau};
 
     // --- announcement panels (traffic) ----------------------------------------------------------
+    // Rows 1..5 of the panel on the Röppisch side (left) and the Langenberg side (right); cell 0
+    // is unused.
+    Table<VormCheckBox, 5> chkVorm_Li;
+    Table<VormCheckBox, 5> chkVorm_Re;
+    Table<VormLabel, 5> Gleis_Vorm_Li;
+    Table<VormLabel, 5> Gleis_Vorm_Re;
+    FrmVormeldung frmVormeldung;
 
     // --- train list, information windows and statistics (display) -------------------------------
 
     // --- faults, phone and written orders (operations) ------------------------------------------
+    FrmNothalt frmNothalt;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
 };

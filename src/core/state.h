@@ -8,19 +8,19 @@
 namespace wl {
 
 // Bounds of the game's tables (the highest valid index; every table starts at 0).
-inline constexpr int kSlots = 150;     // train slots 1..147, list positions 1..147
-inline constexpr int kTracks = 32;     // line tracks 1..7, station tracks 11..13, 21..24, 31, 32
-inline constexpr int kElements = 37;   // route elements and signals 2..37
-inline constexpr int kPoints = 32;     // points 11..14, 21..26, 31, 32
-inline constexpr int kQueue = 75;      // entry queues
-inline constexpr int kPanelRows = 5;   // announcement panel rows
-inline constexpr int kBand = 250;      // 100-m steps of the line speed band
-inline constexpr int kStoer = 50;      // fault table
-inline constexpr int kBueStoer = 10;   // level-crossing failures
-inline constexpr int kHelfer = 10;     // helper flags
-inline constexpr int kStoerListe = 10; // restriction list rows
-inline constexpr int kBest = 5;        // best-list rows
-inline constexpr int kStat = 20;       // statistics cells
+inline constexpr int kSlots = 150;      // train slots 1..147, list positions 1..147
+inline constexpr int kTracks = 32;      // line tracks 1..7, station tracks 11..13, 21..24, 31, 32
+inline constexpr int kElements = 37;    // route elements and signals 2..37
+inline constexpr int kPoints = 32;      // points 11..14, 21..26, 31, 32
+inline constexpr int kQueue = 75;       // entry queues
+inline constexpr int kPanelRows = 5;    // announcement panel rows
+inline constexpr int kBand = 250;       // 100-m steps of the line speed band
+inline constexpr int kStoer = 50;       // fault table
+inline constexpr int kBueStoer = 10;    // level-crossing failures
+inline constexpr int kHelfer = 10;      // helper flags
+inline constexpr int kStoerListe = 10;  // restriction list rows
+inline constexpr int kBest = 5;         // best-list rows
+inline constexpr int kStat = 20;        // statistics cells
 
 // Codes of `GleisZug` that are not a train.
 inline constexpr int kNurMitBefehl = 148;  // enter only on a written order
@@ -53,8 +53,8 @@ struct State {
     int32_t ZeitPaus = 0;
     int32_t ZeitAlt = 0;
     int32_t ZeitEnde = 0;
-    float Sonne1 = 0;  // sunrise, minutes since midnight
-    float Sonne2 = 0;  // sunset
+    float Sonne1 = 0;    // sunrise, minutes since midnight
+    float Sonne2 = 0;    // sunset
     uint8_t Sonne3 = 0;  // 1 while summer time is in force
 
     // --- scores ----------------------------------------------------------------------------
@@ -156,12 +156,19 @@ struct State {
 };
 
 // Slot ranges that the rules test over and over.
-inline bool istZug(int gleisZug) { return gleisZug >= 1 && gleisZug <= kMessZug; }
-inline bool istReisezug(int slot) { return slot >= 1 && slot <= 90; }
-inline bool istGueterzug(int slot) { return slot >= 91 && slot <= 146; }
+inline bool istZug(int gleisZug) {
+    return gleisZug >= 1 && gleisZug <= kMessZug;
+}
+inline bool istReisezug(int slot) {
+    return slot >= 1 && slot <= 90;
+}
+inline bool istGueterzug(int slot) {
+    return slot >= 91 && slot <= 146;
+}
 // Slots 89, 90 and 105..110 never carry a train.
 inline bool istBelegterSlot(int slot) {
-    return slot >= 1 && slot <= kMessZug && slot != 89 && slot != 90 && !(slot >= 105 && slot <= 110);
+    return slot >= 1 && slot <= kMessZug && slot != 89 && slot != 90 &&
+           !(slot >= 105 && slot <= 110);
 }
 
 }  // namespace wl

@@ -22,13 +22,15 @@ public:
     static constexpr bool inRange(int i) { return i >= 0 && i <= Hi; }
 
     T& operator[](int i) {
-        if (inRange(i)) return cells_[static_cast<std::size_t>(i)];
+        if (inRange(i))
+            return cells_[static_cast<std::size_t>(i)];
         badIndex();
         scratch_ = T{};
         return scratch_;
     }
     const T& operator[](int i) const {
-        if (inRange(i)) return cells_[static_cast<std::size_t>(i)];
+        if (inRange(i))
+            return cells_[static_cast<std::size_t>(i)];
         badIndex();
         static const T zero{};
         return zero;

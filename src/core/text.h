@@ -13,4 +13,11 @@ std::string uhrText(int stunden, int minuten, int sekunden);
 // Two digits with a leading zero, "07".
 std::string zweistellig(int n);
 
+// A delay in minutes as the track labels and the announcement panels show it, always three
+// characters: "+05", "+12", "-03", "-15", capped at "+99" and "-99".
+std::string verspKurz(int minuten);
+
+// The same for the train list, where there is room for three digits: capped at "+999" and "-999".
+std::string verspLang(int minuten);
+
 }  // namespace wl

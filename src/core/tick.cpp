@@ -24,7 +24,8 @@ bool echtzeitZaehlen(Game& g) {
         // afresh from here, one second per tick as ever.
         g.echtzeit = now - 1.0;
     }
-    if (!(now > g.echtzeit)) return false;
+    if (!(now > g.echtzeit))
+        return false;
 
     Cheats(g);
 
@@ -45,11 +46,15 @@ bool echtzeitZaehlen(Game& g) {
 // A train running towards a stop keeps the doubled clock away: its driver must brake in time.
 bool zugFaehrtAufHaltZu(const State& s) {
     for (int z = 1; z <= kMessZug; ++z) {
-        if (z == 89 || z == 90 || (z >= 105 && z <= 110)) continue;
+        if (z == 89 || z == 90 || (z >= 105 && z <= 110))
+            continue;
         int st = s.ZugStatus[z];
-        if (st < 5 || st > 7) continue;
-        if (s.ZugRicht[z] == 1 && s.ZugPos[z] > s.ZugZiel[z] - 2) return true;
-        if (s.ZugRicht[z] == 2 && s.ZugPos[z] < s.ZugZiel[z] + 2) return true;
+        if (st < 5 || st > 7)
+            continue;
+        if (s.ZugRicht[z] == 1 && s.ZugPos[z] > s.ZugZiel[z] - 2)
+            return true;
+        if (s.ZugRicht[z] == 2 && s.ZugPos[z] < s.ZugZiel[z] + 2)
+            return true;
     }
     return false;
 }
@@ -67,17 +72,6 @@ void uhrVorstellen(Game& g) {
     }
 }
 
-// The game is saved once at every 20th game minute after 04:00, the first tick that reaches the
-// mark. (Testing the first five seconds of the minute instead would save up to five times in a
-// row at 1x, rotating both backups away, and could miss the mark at doubled speed.)
-void automatischSpeichern(Game& g, int32_t zeitZeitVorher) {
-    const State& s = g.s;
-    bool markeErreicht = zeitZeitVorher / 20 < s.ZeitZeit / 20;
-    if (markeErreicht && s.ZeitZeit > 240 && s.Pause == 0 && s.Helfer[7] == 0) {
-        SpielSpeichern(g);
-    }
-}
-
 std::string aufgehobenText(const std::string& gleis) {
     return "Die Beeinträchtigung im Gleis " + gleis +
            " ist soeben aufgehoben wurden und somit kannst du dieses Gleis ab sofort ohne "
@@ -91,23 +85,30 @@ void bahnhofsgleiseFreigeben(Game& g) {
     State& s = g.s;
     static constexpr int kGleise[] = {12, 13, 21, 22, 23, 24, 31};  // track 32 stays closed
     for (int t : kGleise) {
-        if (s.Stoer[t] < 3 || s.Stoer[t] > 7) continue;
+        if (s.Stoer[t] < 3 || s.Stoer[t] > 7)
+            continue;
         int d = static_cast<int>(60 * g.rndFromClock()) + 1;
         int c = s.ZeitZeit > 500 ? 940 : 240;
         bool zeit = s.ZeitZeit > c + 90 && (s.ZeitZeit == c + 90 + d || s.ZeitZeit > c + 150);
         bool leer = s.GleisZug[t] == 0 || s.GleisZug[t] == kGesperrt;
-        if (!zeit || !leer) continue;
+        if (!zeit || !leer)
+            continue;
         if (t == 31) {
             // Bieblach 31 lies between 32's platform and the station building: passengers of a
             // train in 32 would cross it, and its routes must be idle.
             int z32 = s.GleisZug[32];
-            if (z32 >= 21 && z32 <= 90) continue;
-            if (s.FahrStr[6] != 0 || s.FahrStr[7] != 0) continue;
+            if (z32 >= 21 && z32 <= 90)
+                continue;
+            if (s.FahrStr[6] != 0 || s.FahrStr[7] != 0)
+                continue;
         }
-        if (s.Stoer[t] < 6) s.Stoer[43] = 0;
-        if (s.Stoer[t] > 5) s.Stoer[42] = 0;
+        if (s.Stoer[t] < 6)
+            s.Stoer[43] = 0;
+        if (s.Stoer[t] > 5)
+            s.Stoer[42] = 0;
         s.Stoer[t] = 0;
-        if (s.GleisZug[t] == kGesperrt) s.GleisZug[t] = 0;
+        if (s.GleisZug[t] == kGesperrt)
+            s.GleisZug[t] = 0;
         for (int w = 1; w <= kPoints; ++w) {
             if (s.WeicheLage[w] >= 31 && s.WeicheLage[w] <= 39) {
                 s.WeicheLage[w] = 0;
@@ -124,14 +125,16 @@ void stoerungGemeinsamAufheben(State& s) {
     s.Stoer[30] = 0;
     s.Stoer[40] = 0;
     s.Stoer[44] = 0;
-    for (int z = 1; z <= kMessZug; ++z) s.ZugBefehl[z] = 0;
+    for (int z = 1; z <= kMessZug; ++z)
+        s.ZugBefehl[z] = 0;
 }
 
 // Line-track faults end 91..150 minutes after they began, once the closed tracks are only held
 // for written orders (148).
 void streckengleiseFreigeben(Game& g, int b) {
     State& s = g.s;
-    if (!(s.Stoer[30] > 0 && s.Stoer[40] > 0 && s.ZeitZeit > s.Stoer[40] + 90 + b)) return;
+    if (!(s.Stoer[30] > 0 && s.Stoer[40] > 0 && s.ZeitZeit > s.Stoer[40] + 90 + b))
+        return;
     for (int a : {2, 4, 5, 7}) {
         int art = s.Stoer[30];
         if ((art == 1 || art == 3) && s.Stoer[a - 1] == 11 && s.GleisZug[a] == kNurMitBefehl &&
@@ -141,8 +144,10 @@ void streckengleiseFreigeben(Game& g, int b) {
             s.GleisZug[a - 1] = 0;
             s.Stoer[a - 1] = 0;
             stoerungGemeinsamAufheben(s);
-            if (a == 2) g.ui.LineBü01.colour = farbe::Rot;
-            if (a == 4) g.ui.LineBü03.colour = farbe::Rot;
+            if (a == 2)
+                g.ui.LineBü01.colour = farbe::Rot;
+            if (a == 4)
+                g.ui.LineBü03.colour = farbe::Rot;
             zeigeHinweis(g, hinweis::Mittel, aufgehobenText("0" + std::to_string(a - 1)));
         }
         art = s.Stoer[30];
@@ -192,9 +197,11 @@ void zugstoerungBeenden(State& s, int z) {
 
 void zugtrennungBeheben(Game& g, int gleis, int nachbar, int b) {
     State& s = g.s;
-    if (s.Stoer[30] != 6) return;
+    if (s.Stoer[30] != 6)
+        return;
     int z = s.GleisZug[gleis];
-    if (!istZug(z) || s.ZugBem[z] != 15) return;
+    if (!istZug(z) || s.ZugBem[z] != 15)
+        return;
     if (s.GleisZug[nachbar] == kGesperrt) {
         s.GleisZug[nachbar] = 0;
         s.Stoer[nachbar] = 0;
@@ -247,20 +254,26 @@ void messzugAuswerten(Game& g) {
         return;
     }
     s.Stoer[20] = 1;
-    if (s.Stoer[9] < 3) Baustellen_3(g);
-    if (s.Stoer[10] < 2) Baustellen_2(g);
+    if (s.Stoer[9] < 3)
+        Baustellen_3(g);
+    if (s.Stoer[10] < 2)
+        Baustellen_2(g);
     bool irgendeine = false;
     for (int t : {1, 2, 3, 4, 5, 6, 7, 12, 13, 21, 22, 23, 24, 31, 32}) {
-        if (s.Stoer[t] > 0) irgendeine = true;
+        if (s.Stoer[t] > 0)
+            irgendeine = true;
     }
-    if (irgendeine) Baustellen_6(g);
+    if (irgendeine)
+        Baustellen_6(g);
 }
 
 // The kind of major fault that b selects; 0 for none. The evening window knows fewer kinds.
 int stoerungsArt(int b, bool abends) {
-    if (b < 10 || b > 89) return 0;
+    if (b < 10 || b > 89)
+        return 0;
     int art = b / 10;
-    if (abends && art != 1 && art != 3 && art != 6 && art != 8) return 0;
+    if (abends && art != 1 && art != 3 && art != 6 && art != 8)
+        return 0;
     return art;
 }
 
@@ -268,9 +281,11 @@ int stoerungsArt(int b, bool abends) {
 int signalstoerungGleis(int a) {
     static constexpr int kGrenzen[] = {14, 24, 34, 44, 54, 64, 74, 84, 94};
     static constexpr int kGleise[] = {11, 12, 13, 21, 22, 23, 24, 31, 32};
-    if (a < 5) return 0;
+    if (a < 5)
+        return 0;
     for (int i = 0; i < 9; ++i) {
-        if (a <= kGrenzen[i]) return kGleise[i];
+        if (a <= kGrenzen[i])
+            return kGleise[i];
     }
     return 0;
 }
@@ -296,18 +311,24 @@ void grosseStoerungen(Game& g) {
     int b = static_cast<int>(109 * g.rndFromClock()) + 1;
     int c = static_cast<int>(79 * g.rndFromClock()) + 1;
     int d = static_cast<int>(59 * g.rndFromClock()) + 1;
-    if (a % 20 != 0 || c % 15 != 0) return;
+    if (a % 20 != 0 || c % 15 != 0)
+        return;
 
     const int zeit = s.ZeitZeit;
     auto setze = [&](int art, int flagge) {
-        if (art == 0) return;
+        if (art == 0)
+            return;
         s.Stoer[30] = static_cast<int16_t>(art);
         s.Stoer[flagge] = 1;
     };
-    if (s.Stoer[46] == 0 && 600 + d < zeit && zeit < 780) setze(stoerungsArt(b, false), 46);
-    if (s.Stoer[47] == 0 && 960 + d < zeit && zeit < 1140) setze(stoerungsArt(b, false), 47);
-    if (s.Stoer[48] == 0 && 1320 + d < zeit && zeit < 1500) setze(stoerungsArt(b, true), 48);
-    if (s.Stoer[49] == 0 && b >= 90 && b <= 94) setze(9, 49);
+    if (s.Stoer[46] == 0 && 600 + d < zeit && zeit < 780)
+        setze(stoerungsArt(b, false), 46);
+    if (s.Stoer[47] == 0 && 960 + d < zeit && zeit < 1140)
+        setze(stoerungsArt(b, false), 47);
+    if (s.Stoer[48] == 0 && 1320 + d < zeit && zeit < 1500)
+        setze(stoerungsArt(b, true), 48);
+    if (s.Stoer[49] == 0 && b >= 90 && b <= 94)
+        setze(9, 49);
     if (s.Stoer[49] == 0 && b >= 95 && b <= 99) {
         int gleis = signalstoerungGleis(a);
         if (gleis != 0) {
@@ -336,6 +357,14 @@ void neustartFrage(Game& g) {
 
 }  // namespace
 
+// The game is saved once at every 20th game minute after 04:00, on the first tick that reaches the
+// mark. (Testing the first five seconds of the minute instead would save up to five times in a
+// row at 1x, rotating both backups away, and could miss the mark at doubled speed.)
+bool automatischSpeichernFaellig(const State& s, int32_t zeitZeitVorher) {
+    bool markeErreicht = zeitZeitVorher / 20 < s.ZeitZeit / 20;
+    return markeErreicht && s.ZeitZeit > 240 && s.Pause == 0 && s.Helfer[7] == 0;
+}
+
 void uhrSynchronisieren(Game& g) {
     g.echtzeit = g.platform.clockSeconds();
     g.s.ZeitHilfe = static_cast<int32_t>(std::lround(g.echtzeit));
@@ -345,46 +374,58 @@ void uhrAbleiten(Game& g) {
     State& s = g.s;
     s.ZeitZeit = s.ZeitWert / 60;
     s.ZeitStd = s.ZeitZeit / 60;
-    if (s.ZeitStd > 23) s.ZeitStd -= 24;
+    if (s.ZeitStd > 23)
+        s.ZeitStd -= 24;
     s.ZeitMin = s.ZeitZeit - s.ZeitStd * 60;
-    if (s.ZeitMin > 1439) s.ZeitMin -= 1440;
+    if (s.ZeitMin > 1439)
+        s.ZeitMin -= 1440;
     s.ZeitSek = s.ZeitWert - s.ZeitZeit * 60;
 }
 
 void tick(Game& g) {
     State& s = g.s;
-    if (!echtzeitZaehlen(g)) return;
+    if (!echtzeitZaehlen(g))
+        return;
 
-    if (s.Pause == 1) s.ZeitPaus = s.ZeitDiff;
+    if (s.Pause == 1)
+        s.ZeitPaus = s.ZeitDiff;
     if (s.Nothalt > 2) {
         ++s.Nothalt;
-        if (s.Nothalt > 4) s.Nothalt = 0;
+        if (s.Nothalt > 4)
+            s.Nothalt = 0;
     }
 
     const int32_t zeitZeitVorher = s.ZeitZeit;
     uhrVorstellen(g);
     uhrAbleiten(g);
-    automatischSpeichern(g, zeitZeitVorher);
+    if (automatischSpeichernFaellig(s, zeitZeitVorher))
+        SpielSpeichern(g);
 
-    if (g.ui.frmHinweis.tag == "1") g.ui.frmHinweis.tag = "0";
+    if (g.ui.frmHinweis.tag == "1")
+        g.ui.frmHinweis.tag = "0";
 
     bahnhofsgleiseFreigeben(g);
     int b = static_cast<int>(60 * g.rndFromClock()) + 1;
     streckengleiseFreigeben(g, b);
     zugstoerungenBeheben(g, b);
 
-    if (s.Spiel == 1) messzugAuswerten(g);
-    if (s.Spiel == 1) grosseStoerungen(g);
+    if (s.Spiel == 1)
+        messzugAuswerten(g);
+    if (s.Spiel == 1)
+        grosseStoerungen(g);
     if (s.Spiel == 1) {
-        if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt) EndAuswertung(g);
+        if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt)
+            EndAuswertung(g);
         Programm(g);
     }
     if (s.Spiel == 2) {
         s.Spiel = 1;
         NeuesSpiel(g);
     }
-    if (s.Spiel == 3) SpielLaden(g);
-    if (s.Spiel == 4) neustartFrage(g);
+    if (s.Spiel == 3)
+        SpielLaden(g);
+    if (s.Spiel == 4)
+        neustartFrage(g);
     StoerHilfe(g);
 }
 

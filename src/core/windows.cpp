@@ -81,8 +81,10 @@ void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string fr
 }
 
 void onSpeedChanged(Game& g, int value) {
-    if (value < g.ui.hscSpeed.min) value = g.ui.hscSpeed.min;
-    if (value > g.ui.hscSpeed.max) value = g.ui.hscSpeed.max;
+    if (value < g.ui.hscSpeed.min)
+        value = g.ui.hscSpeed.min;
+    if (value > g.ui.hscSpeed.max)
+        value = g.ui.hscSpeed.max;
     g.ui.hscSpeed.value = value;
     g.s.SpeedAlt = g.s.SpeedNeu;
     g.s.SpeedNeu = static_cast<int16_t>(value);
@@ -113,7 +115,8 @@ void onAboutMenu(Game& g) {
 }
 
 void onAboutOk(Game& g) {
-    if (g.ui.frmVamo.tag == "2") g.s.Spiel = 2;
+    if (g.ui.frmVamo.tag == "2")
+        g.s.Spiel = 2;
     pauseBeenden(g);
     g.ui.frmVamo.tag = "1";
     g.ui.frmVamo.visible = false;
@@ -155,7 +158,9 @@ void onBeenden(Game& g) {
     g.ui.frmAufhören.visible = true;
 }
 
-void onAufhoerenJa(Game& g) { g.platform.quit(); }
+void onAufhoerenJa(Game& g) {
+    g.platform.quit();
+}
 
 void onAufhoerenNein(Game& g) {
     pauseBeenden(g);

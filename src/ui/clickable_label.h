@@ -16,7 +16,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) emit clicked();
+        if (e->button() == Qt::LeftButton)
+            emit clicked();
         QLabel::mousePressEvent(e);
     }
 };

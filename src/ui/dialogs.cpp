@@ -27,11 +27,13 @@ void GameDialog::syncWindow(const Window& model) {
         setFixedSize(px(model.width), px(model.height));
     }
     QString caption = qs(model.caption);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
     if (isVisible() != model.visible) {
         syncing_ = true;
         setVisible(model.visible);
-        if (model.visible) raise();
+        if (model.visible)
+            raise();
         syncing_ = false;
     }
 }

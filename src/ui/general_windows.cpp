@@ -26,16 +26,18 @@ AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendere
     logo->setAlignment(Qt::AlignCenter);
     auto* text = addLabel(120, 1300, 3360, 1500);
     text->setAlignment(Qt::AlignCenter);
-    text->setText(QStringLiteral(
-        "Die Stellwerks-Simulation einer erfundenen eingleisigen Strecke.\n\n"
-        "Wendlinie-Team\nAm Stellwerk 1, 07549 Gera\nwendlinie.example.org"));
+    text->setText(
+        QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen Strecke.\n\n"
+                       "Wendlinie-Team\nAm Stellwerk 1, 07549 Gera\nwendlinie.example.org"));
     auto* ok = addButton(240, 2880, 3150, 375, g.ui.frmVamo.cmdOk.caption);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, forward(g, onAboutOk, rendered));
     onClose = forward(g, onAboutOk, rendered);
 }
 
-void AboutWindow::sync() { syncWindow(g_.ui.frmVamo); }
+void AboutWindow::sync() {
+    syncWindow(g_.ui.frmVamo);
+}
 
 PauseWindow::PauseWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     : GameDialog(parent, g.ui.frmPause, true), g_(g) {
@@ -48,7 +50,9 @@ PauseWindow::PauseWindow(QWidget* parent, Game& g, std::function<void()> rendere
     onClose = forward(g, onPauseWeiter, rendered);
 }
 
-void PauseWindow::sync() { syncWindow(g_.ui.frmPause); }
+void PauseWindow::sync() {
+    syncWindow(g_.ui.frmPause);
+}
 
 NoticeWindow::NoticeWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     : GameDialog(parent, g.ui.frmHinweis, true), g_(g) {
@@ -64,9 +68,11 @@ void NoticeWindow::sync() {
     const FrmHinweis& m = g_.ui.frmHinweis;
     setText(text_, m.lblHinweis.caption);
     QRect textRect = rectTw(120, 120, 4695, std::max(0, m.lblHinweis.height));
-    if (text_->geometry() != textRect) text_->setGeometry(textRect);
+    if (text_->geometry() != textRect)
+        text_->setGeometry(textRect);
     QRect okRect = rectTw(600, std::max(0, m.cmdOk.top), 3735, 375);
-    if (ok_->geometry() != okRect) ok_->setGeometry(okRect);
+    if (ok_->geometry() != okRect)
+        ok_->setGeometry(okRect);
     syncWindow(m);
 }
 
@@ -85,11 +91,14 @@ void QuestionWindow::sync() {
     const FrmFrage& m = g_.ui.frmFrage;
     setText(text_, m.lblFrage.caption);
     QRect textRect = rectTw(120, 120, 4215, std::max(0, m.lblFrage.height));
-    if (text_->geometry() != textRect) text_->setGeometry(textRect);
+    if (text_->geometry() != textRect)
+        text_->setGeometry(textRect);
     QRect yesRect = rectTw(240, std::max(0, m.cmdJa.top), 1935, 375);
-    if (yes_->geometry() != yesRect) yes_->setGeometry(yesRect);
+    if (yes_->geometry() != yesRect)
+        yes_->setGeometry(yesRect);
     QRect noRect = rectTw(2280, std::max(0, m.cmdNein.top), 1935, 375);
-    if (no_->geometry() != noRect) no_->setGeometry(noRect);
+    if (no_->geometry() != noRect)
+        no_->setGeometry(noRect);
     syncWindow(m);
 }
 
@@ -106,6 +115,8 @@ QuitWindow::QuitWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     onClose = forward(g, onAufhoerenNein, rendered);
 }
 
-void QuitWindow::sync() { syncWindow(g_.ui.frmAufhören); }
+void QuitWindow::sync() {
+    syncWindow(g_.ui.frmAufhören);
+}
 
 }  // namespace wl::ui

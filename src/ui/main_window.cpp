@@ -42,6 +42,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmHinweis_ = new NoticeWindow(this, g, rendered);
     frmFrage_ = new QuestionWindow(this, g, rendered);
     frmAufhoeren_ = new QuitWindow(this, g, rendered);
+    frmEinfahrt_ = new EntryWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -57,7 +58,8 @@ void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* caption, QKeySequence key, void (*handler)(Game&)) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setShortcut(key);
-        if (handler) connect(a, &QAction::triggered, this, [this, handler] { act(handler); });
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, handler] { act(handler); });
         return a;
     };
     QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
@@ -106,7 +108,8 @@ void MainWindow::buildPanel() {
     hscSpeed_->setRange(1, 5);
     hscSpeed_->setPageStep(2);
     connect(hscSpeed_, &QScrollBar::valueChanged, this, [this](int v) {
-        if (v == g_.ui.hscSpeed.value) return;  // our own render
+        if (v == g_.ui.hscSpeed.value)
+            return;  // our own render
         onSpeedChanged(g_, v);
         sync();
     });
@@ -117,13 +120,15 @@ void MainWindow::sync() {
     setText(lblName_, ui.lblName.caption);
     setText(lblUhr_, ui.lblUhr.caption);
     setText(lblSpeed_, ui.lblSpeed.caption);
-    if (hscSpeed_->value() != ui.hscSpeed.value) hscSpeed_->setValue(ui.hscSpeed.value);
+    if (hscSpeed_->value() != ui.hscSpeed.value)
+        hscSpeed_->setValue(ui.hscSpeed.value);
 
     frmVamo_->sync();
     frmPause_->sync();
     frmHinweis_->sync();
     frmFrage_->sync();
     frmAufhoeren_->sync();
+    frmEinfahrt_->sync();
 }
 
 void MainWindow::onTimer() {

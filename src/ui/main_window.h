@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "ui/clickable_label.h"
+#include "ui/entry_window.h"
 #include "ui/general_windows.h"
 
 namespace wl::ui {
@@ -47,6 +48,7 @@ private:
     NoticeWindow* frmHinweis_ = nullptr;
     QuestionWindow* frmFrage_ = nullptr;
     QuitWindow* frmAufhoeren_ = nullptr;
+    EntryWindow* frmEinfahrt_ = nullptr;
 };
 
 }  // namespace wl::ui

@@ -11,7 +11,9 @@
 namespace wl::ui {
 
 namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 }  // namespace
 
 QtPlatform::QtPlatform() {
@@ -31,7 +33,9 @@ Date QtPlatform::today() {
     return Date{d.year(), d.month(), d.day()};
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+    QApplication::beep();
+}
 
 void QtPlatform::messageBox(std::string_view text) {
     QMessageBox::information(parent_, QStringLiteral("Wendlinie"), q(text));
@@ -42,11 +46,14 @@ std::optional<std::string> QtPlatform::inputBox(std::string_view title, std::str
     bool ok = false;
     QString answer =
         QInputDialog::getText(parent_, q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return answer.toStdString();
 }
 
-void QtPlatform::openWebPage(std::string_view url) { QDesktopServices::openUrl(QUrl(q(url))); }
+void QtPlatform::openWebPage(std::string_view url) {
+    QDesktopServices::openUrl(QUrl(q(url)));
+}
 
 void QtPlatform::quit() {
     QApplication::closeAllWindows();

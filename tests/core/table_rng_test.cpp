@@ -34,12 +34,14 @@ TEST(State, CreatedEmpty) {
         ASSERT_EQ(s.ZugPos[z], 0.0f);
         ASSERT_EQ(s.ZugStatus[z], 0);
     }
-    for (int t = 0; t <= kTracks; ++t) ASSERT_EQ(s.GleisZug[t], 0);
+    for (int t = 0; t <= kTracks; ++t)
+        ASSERT_EQ(s.GleisZug[t], 0);
 }
 
 TEST(Rng, SameSeedSameDraws) {
     Rng a(7), b(7);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.rnd(), b.rnd());
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.rnd(), b.rnd());
 }
 
 TEST(Rng, DrawsStayInRange) {

@@ -39,10 +39,10 @@ TEST_F(TickFixture, AdvanceByFactor) {
         int doppelt;
         int expected;
     } cases[] = {
-        {1, 0, 0, 1}, {5, 0, 0, 5}, {3, 0, 0, 3},
-        {5, 0, 1, 10},  // doubled while no train approaches a stop
-        {1, 0, 1, 1},   // the doubling needs a factor above 1
-        {5, 1, 0, 60},  // time lapse: a minute per second, whatever the bar says
+        {1, 0, 0, 1},  {5, 0, 0, 5},
+        {3, 0, 0, 3},  {5, 0, 1, 10},  // doubled while no train approaches a stop
+        {1, 0, 1, 1},                  // the doubling needs a factor above 1
+        {5, 1, 0, 60},                 // time lapse: a minute per second, whatever the bar says
         {1, 1, 1, 60},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,8 @@ TEST_F(TickFixture, StallCountsOneSecond) {
 TEST_F(TickFixture, JitteryTimerKeepsFullSpeed) {
     platform.clock += 0.5;
     int before = g.s.ZeitWert;
-    for (int i = 0; i < 100; ++i) tickAfter(i % 2 ? 0.98 : 1.02);
+    for (int i = 0; i < 100; ++i)
+        tickAfter(i % 2 ? 0.98 : 1.02);
     EXPECT_EQ(g.s.ZeitWert - before, 100);
 }
 
@@ -133,6 +134,10 @@ TEST_F(TickFixture, EmergencyStopCountsDown) {
     tickAfter(1.0);
     EXPECT_EQ(g.s.Nothalt, 0);
     g.s.Nothalt = 2;  // values up to 2 belong to the emergency stop itself
+    g.s.ZugRicht[5] = 1;  // a train still braking keeps it there
+    g.s.ZugPos[5] = 5.0f;
+    g.s.ZugStatus[5] = 8;
+    g.s.ZugGeschw[5] = 30.0f;
     tickAfter(1.0);
     EXPECT_EQ(g.s.Nothalt, 2);
 }
@@ -199,6 +204,116 @@ TEST(ProgramStart, AboutWindowStartsTheGame) {
     onAboutMenu(g);
     onAboutOk(g);
     EXPECT_EQ(g.s.Spiel, 1);
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+TEST(Autosave, OnceAtEveryTwentiethMinuteAfterFour) {
+    struct Case {
+        const char* what;
+        int vorher;  // ZeitWert before the tick
+        int nachher;
+        int pause;
+        int aus;  // Helfer(7)
+        bool faellig;
+    } cases[] = {
+        {"04:00:00 is the start, not a mark", 14399, 14400, 0, 0, false},
+        {"04:00:04", 14403, 14404, 0, 0, false},
+        {"04:20:00 reached", 15599, 15600, 0, 0, true},
+        {"04:20:01, already saved", 15600, 15601, 0, 0, false},
+        {"04:20:04, already saved", 15603, 15604, 0, 0, false},
+        {"04:40:00 reached", 16799, 16800, 0, 0, true},
+        {"reached at 10x past the mark", 15595, 15605, 0, 0, true},
+        {"time lapse jumps over it", 15580, 15640, 0, 0, true},
+        {"paused", 15599, 15600, 1, 0, false},
+        {"switched off", 15599, 15600, 0, 1, false},
+        {"after midnight", 86399, 86400, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        State s;
+        s.ZeitWert = c.nachher;
+        s.ZeitZeit = c.nachher / 60;
+        s.Pause = static_cast<int16_t>(c.pause);
+        s.Helfer[7] = static_cast<uint8_t>(c.aus);
+        EXPECT_EQ(automatischSpeichernFaellig(s, c.vorher / 60), c.faellig) << c.what;
+    }
+}
+
+// A restriction on a station track ends at a random minute of 05:31..06:30, at the latest on the
+// first tick of 06:31, and never while a train stands in the track.
+struct RestrictionFixture : TickFixture {
+    void SetUp() override {
+        TickFixture::SetUp();
+        g.s.Stoer[22] = 4;
+        g.s.Stoer[43] = 1;
+        g.s.GleisZug[22] = kGesperrt;
+    }
+};
+
+TEST_F(RestrictionFixture, NotBeforeHalfPastFive) {
+    setClock(5, 30, 58);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 4);
+}
+
+TEST_F(RestrictionFixture, LiftedWithinTheHourAndNoticed) {
+    setClock(5, 30, 59);
+    while (g.s.Stoer[22] != 0 && g.s.ZeitZeit < 391)
+        tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 0);
+    EXPECT_GE(g.s.ZeitZeit, 331);
+    EXPECT_LE(g.s.ZeitZeit, 391);
+    EXPECT_EQ(g.s.GleisZug[22], 0);
+    EXPECT_EQ(g.s.Stoer[43], 0);
+    EXPECT_TRUE(g.ui.frmHinweis.visible);
+    EXPECT_EQ(g.ui.frmHinweis.height, hinweis::Mittel);
+    EXPECT_NE(g.ui.frmHinweis.lblHinweis.caption.find("im Gleis 22 ist soeben aufgehoben wurden"),
+              std::string::npos);
+}
+
+TEST_F(RestrictionFixture, AtTheLatestAtSixThirtyOne) {
+    setClock(6, 30, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 0);
+}
+
+TEST_F(RestrictionFixture, NeverUnderATrainThenTheEveningWindow) {
+    g.s.GleisZug[22] = 60;
+    setClock(6, 30, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 4);
+    g.s.GleisZug[22] = 0;
+    setClock(8, 21, 0);  // the morning window is over
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 4);
+    setClock(18, 10, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[22], 0);
+}
+
+TEST_F(RestrictionFixture, FailedPointsComeBack) {
+    g.s.WeicheLage[23] = 32;  // failed, free
+    g.s.WeicheLage[22] = 51;  // failed and locked under a route
+    g.s.FahrStr[22] = 3;      // the route into Zwötzen track 22, in use
+    setClock(6, 30, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.WeicheLage[23], 0);
+    EXPECT_EQ(g.s.WeicheLage[22], 21);
+}
+
+TEST_F(RestrictionFixture, BieblachThirtyOneWaitsForPassengersInThirtyTwo) {
+    g.s.Stoer[31] = 4;
+    g.s.GleisZug[32] = 45;  // an RB at the platform beyond 31
+    setClock(6, 30, 59);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[31], 4);
+    g.s.GleisZug[32] = 120;  // a freight train: nobody crosses
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Stoer[31], 0);
 }
 
 }  // namespace

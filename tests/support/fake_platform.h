@@ -26,7 +26,8 @@ public:
     bool quitCalled = false;
 
     FakePlatform() {
-        if (const char* d = std::getenv("WENDLINIE_DATA")) folder = d;
+        if (const char* d = std::getenv("WENDLINIE_DATA"))
+            folder = d;
     }
 
     void advance(double seconds) { clock += seconds; }
@@ -38,7 +39,8 @@ public:
     std::optional<std::string> inputBox(std::string_view, std::string_view prompt,
                                         std::string_view defaultText) override {
         prompts.emplace_back(prompt);
-        if (inputAnswers.empty()) return std::string(defaultText);
+        if (inputAnswers.empty())
+            return std::string(defaultText);
         auto a = inputAnswers.front();
         inputAnswers.pop_front();
         return a;

@@ -14,14 +14,16 @@ namespace {
 
 QAction* findAction(QMainWindow& w, const QString& caption) {
     for (QAction* a : w.findChildren<QAction*>()) {
-        if (a->text() == caption) return a;
+        if (a->text() == caption)
+            return a;
     }
     return nullptr;
 }
 
 QPushButton* findButton(QWidget* root, const QString& caption) {
     for (QPushButton* b : root->findChildren<QPushButton*>()) {
-        if (b->text() == caption && b->isVisible()) return b;
+        if (b->text() == caption && b->isVisible())
+            return b;
     }
     return nullptr;
 }

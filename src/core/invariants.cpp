@@ -1,0 +1,72 @@
+#include "core/invariants.h"
+
+#include "core/state.h"
+
+namespace wl {
+
+namespace {
+
+bool aufDerStrecke(int status) {
+    return status >= 3 && status <= 9;
+}
+
+bool istGleis(int t) {
+    return (t >= 1 && t <= 7) || (t >= 11 && t <= 13) || (t >= 21 && t <= 24) || t == 31 || t == 32;
+}
+
+}  // namespace
+
+std::vector<std::string> invariantenPruefen(const State& s) {
+    std::vector<std::string> v;
+
+    for (int t = 0; t <= kTracks; ++t) {
+        if (s.GleisZug[t] < 0 || s.GleisZug[t] > kReserviert) {
+            v.push_back("GleisZug(" + std::to_string(t) + ") = " + std::to_string(s.GleisZug[t]) +
+                        " is outside 0..150");
+        }
+    }
+
+    // Two heads in one track means two trains share it.
+    int kopf[kTracks + 1] = {};
+    int aktiv = 0;
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (s.ZugRicht[z] == 0)
+            continue;
+        int st = s.ZugStatus[z];
+        if (st >= 1 && st <= 9)
+            ++aktiv;
+        if (!aufDerStrecke(st))
+            continue;
+        if (s.ZugPos[z] < 0.0f || s.ZugPos[z] > 25.0f) {
+            v.push_back("train " + std::to_string(s.ZugNr[z]) + " stands at " +
+                        std::to_string(s.ZugPos[z]) + ", outside the line");
+        }
+        int t = static_cast<int>(s.ZugGleis[z]);
+        if (!istGleis(t))
+            continue;
+        if (kopf[t] != 0) {
+            v.push_back("trains " + std::to_string(s.ZugNr[kopf[t]]) + " and " +
+                        std::to_string(s.ZugNr[z]) + " are both in track " + std::to_string(t));
+        }
+        kopf[t] = z;
+    }
+
+    // A line track that holds a train is reserved for that train's direction only.
+    for (int t = 1; t <= 7; ++t) {
+        int z = s.GleisZug[t];
+        if (!istZug(z) || s.GleisRicht[t] == 0)
+            continue;
+        if (s.ZugRicht[z] != 0 && s.GleisRicht[t] != s.ZugRicht[z]) {
+            v.push_back("train " + std::to_string(s.ZugNr[z]) + " in line track " +
+                        std::to_string(t) + " runs against the route set there");
+        }
+    }
+
+    if (s.Spiel == 1 && s.ZuegeAktiv != aktiv) {
+        v.push_back("ZuegeAktiv = " + std::to_string(s.ZuegeAktiv) + ", but " +
+                    std::to_string(aktiv) + " trains are active");
+    }
+    return v;
+}
+
+}  // namespace wl

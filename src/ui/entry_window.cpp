@@ -1,0 +1,59 @@
+#include "ui/entry_window.h"
+
+#include "interlocking/interlocking.h"
+#include "ui/sync.h"
+#include "ui/twips.h"
+
+namespace wl::ui {
+
+EntryWindow::EntryWindow(QWidget* parent, Game& g, std::function<void()> rendered)
+    : GameDialog(parent, g.ui.frmEinfahrt, true), g_(g) {
+    const FrmEinfahrt& m = g.ui.frmEinfahrt;
+    text_ = addLabel(120, 120, 4215, 255);
+    text_->setText(qs(m.lblFrage.caption));
+    for (int i = 1; i <= 4; ++i) {
+        auto* o = new QRadioButton(this);
+        o->setGeometry(rectTw(240, 420 + (i - 1) * 300, 3975, 285));
+        // The core keeps the choice; the buttons only show it, so that every opening can
+        // start with none chosen.
+        o->setAutoExclusive(false);
+        connect(o, &QRadioButton::clicked, this, [&g, i, rendered] {
+            onEinfahrtOption(g, i);
+            rendered();
+        });
+        options_[static_cast<size_t>(i - 1)] = o;
+    }
+    ok_ = addButton(240, 1740, 1935, 375, m.cmdOK.caption);
+    ok_->setDefault(true);
+    cancel_ = addButton(2280, 1740, 1935, 375, m.cmdAbbruch.caption);
+    connect(ok_, &QPushButton::clicked, this, [&g, rendered] {
+        onEinfahrtStellen(g);
+        rendered();
+    });
+    auto abbrechen = [&g, rendered] {
+        onEinfahrtAbbrechen(g);
+        rendered();
+    };
+    connect(cancel_, &QPushButton::clicked, this, abbrechen);
+    // Escape and the window's frame answer "Nee, doch nicht": a request left without an answer
+    // would block every further route request.
+    onClose = abbrechen;
+}
+
+void EntryWindow::sync() {
+    const FrmEinfahrt& m = g_.ui.frmEinfahrt;
+    setText(text_, m.lblFrage.caption);
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* o = options_[static_cast<size_t>(i - 1)];
+        const OptionButton& opt = m.optGleis[i];
+        setText(o, opt.caption);
+        ui::setEnabled(o, opt.enabled);
+        if (o->isChecked() != opt.selected)
+            o->setChecked(opt.selected);
+    }
+    setText(ok_, m.cmdOK.caption);
+    setText(cancel_, m.cmdAbbruch.caption);
+    syncWindow(m);
+}
+
+}  // namespace wl::ui

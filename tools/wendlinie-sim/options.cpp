@@ -1,0 +1,84 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace wl::sim {
+
+namespace {
+
+bool parseInt(const std::string& text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+std::filesystem::path executableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::optional<int32_t> parseClock(const std::string& text) {
+    int h = 0, m = 0, s = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &rest) != 3)
+        return std::nullopt;
+    if (h < 0 || h > 26 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::nullopt;
+    return h * 3600 + m * 60 + s;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    o.data = executableFolder();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        long long n = 0;
+        if (arg == "--autopilot") {
+            o.autopilot = true;
+            continue;
+        }
+        auto v = value();
+        if (!v)
+            return std::nullopt;
+        if (arg == "--data") {
+            o.data = *v;
+        } else if (arg == "--seed" && parseInt(*v, n) && n >= 0) {
+            o.seed = static_cast<uint64_t>(n);
+        } else if (arg == "--date" &&
+                   std::sscanf(v->c_str(), "%d-%d-%d", &o.date.year, &o.date.month, &o.date.day) ==
+                       3 &&
+                   o.date.month >= 1 && o.date.month <= 12 && o.date.day >= 1 && o.date.day <= 31) {
+        } else if (arg == "--name") {
+            o.name = *v;
+        } else if (arg == "--speed" && parseInt(*v, n) && n >= 1 && n <= 5) {
+            o.speed = static_cast<int>(n);
+        } else if (arg == "--until" && *v == "end") {
+            o.until.reset();
+        } else if (arg == "--until" && parseClock(*v)) {
+            o.until = parseClock(*v);
+        } else if (arg == "--script") {
+            o.script = *v;
+        } else if (arg == "--snapshot-at" && parseClock(*v)) {
+            o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--report" && (*v == "text" || *v == "json")) {
+            o.report = *v;
+        } else {
+            error = "bad option or value: " + arg + " " + *v;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace wl::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace wl::sim {
+
+struct Options {
+    std::filesystem::path data;
+    uint64_t seed = 1;
+    Date date{2026, 6, 21};
+    std::string name = "Fahrdienstleiter";
+    int speed = 1;
+    std::optional<int32_t> until;  // game seconds; none = until the end of the shift
+    bool autopilot = false;
+    std::filesystem::path script;
+    std::vector<int32_t> snapshots;  // game seconds
+    std::string report;              // "", "text" or "json"
+};
+
+// "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
+std::optional<int32_t> parseClock(const std::string& text);
+
+// Reads the command line; on a mistake returns nothing and puts the message into `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+
+}  // namespace wl::sim
