@@ -6,43 +6,15 @@
 #include "core/game.h"
 #include "core/steps.h"
 #include "core/tick.h"
+#include "interlocking/layout.h"
 #include "traffic/timetable.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 
 namespace {
 
 constexpr const char* kSpielerDatei = "spieler.dat";
-
-// The line as built: lengths and speed limits of the tracks, the speed band in 100-m steps.
-void streckeEinrichten(State& s) {
-    struct Gleis {
-        int nr, laenge, hg;
-    };
-    static constexpr Gleis kGleise[] = {
-        {1, 2800, 140}, {2, 2900, 150}, {11, 660, 50},  {12, 660, 120},
-        {13, 700, 60},  {3, 2100, 140}, {4, 1600, 140}, {21, 580, 60},
-        {22, 580, 110}, {23, 690, 40},  {24, 690, 40},  {5, 3900, 160},
-        {6, 2900, 160}, {31, 710, 60},  {32, 710, 120}, {7, 4300, 110}};
-    for (int t = 1; t <= kTracks; ++t) {
-        s.GleisLaenge[t] = 0;
-        s.GleisHG[t] = 0;
-    }
-    for (const Gleis& gl : kGleise) {
-        s.GleisLaenge[gl.nr] = static_cast<int16_t>(gl.laenge);
-        s.GleisHG[gl.nr] = static_cast<int16_t>(gl.hg);
-    }
-    struct Band {
-        int von, bis, kmh;
-    };
-    static constexpr Band kBand[] = {{224, 252, 140}, {253, 281, 150}, {282, 296, 120},
-                                     {297, 333, 140}, {334, 349, 110}, {350, 417, 160},
-                                     {418, 431, 120}, {432, 474, 110}};
-    for (const Band& b : kBand) {
-        for (int km = b.von; km <= b.bis; ++km)
-            s.Streckenband[km - 224] = static_cast<int16_t>(b.kmh);
-    }
-}
 
 // --- the dispatcher's name ----------------------------------------------------------------------
 
@@ -396,10 +368,7 @@ void NeuesSpiel(Game& g) {
     }
 
     // 10. Empty announcement panels.
-    for (int i = 1; i <= kPanelRows; ++i) {
-        s.VormLi[i] = 0;
-        s.VormRe[i] = 0;
-    }
+    vormeldeTafelnLeeren(g);
 
     // 11. Scores.
     s.VerspRz = 0;
