@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 #include "core/windows.h"
+#include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -18,7 +20,7 @@ struct Knopf {
 };
 
 // The buttons of the windows; a button counts only while its window is open.
-std::array<Knopf, 7> knoepfe(const Screen& ui) {
+std::array<Knopf, 9> knoepfe(const Screen& ui) {
     return {{
         {&ui.frmVamo, &ui.frmVamo.cmdOk, onAboutOk},
         {&ui.frmPause, &ui.frmPause.cmdWeiter, onPauseWeiter},
@@ -27,6 +29,8 @@ std::array<Knopf, 7> knoepfe(const Screen& ui) {
         {&ui.frmFrage, &ui.frmFrage.cmdNein, onQuestionNo},
         {&ui.frmAufhören, &ui.frmAufhören.cmdJa, onAufhoerenJa},
         {&ui.frmAufhören, &ui.frmAufhören.cmdNein, onAufhoerenNein},
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
     }};
 }
 
@@ -48,6 +52,12 @@ bool klickeLabel(Game& g, std::string_view name) {
     if (name == "lblUhr") {
         onClockClicked(g);
         return true;
+    }
+    for (const DiagramTrackLabel& l : kDiagramTrackLabels) {
+        if (name == l.name) {
+            onGleisClicked(g, l.gleis);
+            return true;
+        }
     }
     return false;
 }
@@ -76,8 +86,12 @@ bool setzeHaken(Game&, std::string_view, int) {
     return false;
 }
 
-bool waehleOption(Game&, int) {
-    return false;
+bool waehleOption(Game& g, int n) {
+    const FrmEinfahrt& w = g.ui.frmEinfahrt;
+    if (!w.visible || n < 1 || n > 4 || !w.optGleis[n].enabled)
+        return false;
+    onEinfahrtOption(g, n);
+    return true;
 }
 
 }  // namespace wl
