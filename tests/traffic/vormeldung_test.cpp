@@ -101,6 +101,24 @@ TEST_F(VormeldungTest, FullPanelHoldsBackAndCancelsFreight) {
     EXPECT_EQ(g.s.PktStrAnnehm, 5);
 }
 
+// The delay of a train left waiting grows with the clock; an hour beyond its due delay it is lost.
+TEST_F(VormeldungTest, UnacceptedTrainIsGivenUpAfterAnHour) {
+    zug(50, Seite::Links, 306, 1);
+    for (int minute = 301; minute <= 366; ++minute) {
+        g.s.ZeitZeit = minute;
+        g.s.ZeitWert = minute * 60;
+        ZugBewertung(g);
+        Vormeldung(g);
+        if (minute == 365) {
+            EXPECT_EQ(g.s.ZugStatus[50], 1);
+            EXPECT_EQ(g.ui.Gleis_Vorm_Li[1].caption, "1050>+59");
+        }
+    }
+    EXPECT_EQ(g.s.ZugStatus[50], 11);
+    ZugBewertung(g);
+    EXPECT_EQ(g.s.PktGesamt, -5);
+}
+
 // The cancellations of the day stay in the queues, so the walk must reach beyond the day's count.
 TEST_F(VormeldungTest, TrainAtTheEndOfALongQueueIsAnnounced) {
     g.s.ZuegeGesamt = 20;
