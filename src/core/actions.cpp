@@ -107,12 +107,23 @@ bool waehleMenue(Game& g, std::string_view caption) {
     return false;
 }
 
-bool setzeHaken(Game&, std::string_view, int) {
-    return false;
+bool setzeHaken(Game& g, std::string_view seite, int zeile) {
+    Seite s;
+    if (!tafelZeile(seite, zeile, s))
+        return false;
+    const CheckBox& box = s == Seite::Links ? g.ui.chkVorm_Li[zeile] : g.ui.chkVorm_Re[zeile];
+    if (!box.enabled)
+        return false;
+    onVormCheckClicked(g, s, zeile);
+    return true;
 }
 
-bool waehleOption(Game&, int) {
-    return false;
+bool waehleOption(Game& g, int n) {
+    const FrmEinfahrt& w = g.ui.frmEinfahrt;
+    if (!w.visible || n < 1 || n > 4 || !w.optGleis[n].enabled)
+        return false;
+    onEinfahrtOption(g, n);
+    return true;
 }
 
 }  // namespace wl
