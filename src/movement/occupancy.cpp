@@ -5,6 +5,7 @@
 #include "core/windows.h"
 #include "movement/movement.h"
 #include "movement/occupancy_walk.h"
+#include "movement/target_speed.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {

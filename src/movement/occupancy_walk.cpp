@@ -83,14 +83,4 @@ void befehlVorbei(Lauf& l) {
         l.s.ZugBefehl[l.zug] = 6;
 }
 
-float sichtGeschwindigkeit(const State& s) {
-    const double zeit = s.ZeitZeit;
-    float v = 4.17f;
-    if (s.Sonne1 - 15 < zeit && zeit < s.Sonne2 + 15)
-        v = 6.95f;
-    if (s.Sonne1 + 15 < zeit && zeit < s.Sonne2 - 15)
-        v = 11.12f;
-    return v;
-}
-
 }  // namespace wl

@@ -51,9 +51,6 @@ void einfahrstrasseFrei(Lauf& l, int linie, int kehleVon, int kehleBis, int vers
 // An order to pass a failed signal has been carried out.
 void befehlVorbei(Lauf& l);
 
-// Speed for driving on sight, by daylight.
-float sichtGeschwindigkeit(const State& s);
-
 void lauf1(Lauf& l);  // towards Langenberg
 void lauf2(Lauf& l);  // towards Röppisch
 
