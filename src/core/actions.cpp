@@ -4,6 +4,9 @@
 
 #include "core/game.h"
 #include "core/windows.h"
+#include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 
@@ -18,8 +21,10 @@ struct Knopf {
 };
 
 // The buttons of the windows; a button counts only while its window is open.
-std::array<Knopf, 7> knoepfe(const Screen& ui) {
+std::array<Knopf, 9> knoepfe(const Screen& ui) {
     return {{
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
         {&ui.frmVamo, &ui.frmVamo.cmdOk, onAboutOk},
         {&ui.frmPause, &ui.frmPause.cmdWeiter, onPauseWeiter},
         {&ui.frmHinweis, &ui.frmHinweis.cmdOk, onNoticeOk},
@@ -39,14 +44,44 @@ const Menue kMenues[] = {
     {"Pause", onPause},
     {"Neu starten", onNeuStarten},
     {"Beenden", onBeenden},
+    {"Vormeldungs-Anzeige", onVormeldungsAnzeige},
     {"Über Wendlinie", onAboutMenu},
 };
+
+// "Li"/"Re" and a row 1..5 of the announcement panels.
+bool tafelZeile(std::string_view seite, int zeile, Seite& s) {
+    if (zeile < 1 || zeile > kPanelRows)
+        return false;
+    if (seite == "Li") {
+        s = Seite::Links;
+    } else if (seite == "Re") {
+        s = Seite::Rechts;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 bool klickeLabel(Game& g, std::string_view name) {
     if (name == "lblUhr") {
         onClockClicked(g);
+        return true;
+    }
+    for (const DiagramTrackLabel& l : kDiagramTrackLabels) {
+        if (name == l.name) {
+            onGleisClicked(g, l.gleis);
+            return true;
+        }
+    }
+    // Gleis_Vorm_Li1 .. Gleis_Vorm_Re5
+    constexpr std::string_view vorm = "Gleis_Vorm_";
+    if (name.size() == vorm.size() + 3 && name.substr(0, vorm.size()) == vorm) {
+        Seite seite;
+        if (!tafelZeile(name.substr(vorm.size(), 2), name.back() - '0', seite))
+            return false;
+        onVormLabelClicked(g, seite, name.back() - '0');
         return true;
     }
     return false;
@@ -72,12 +107,23 @@ bool waehleMenue(Game& g, std::string_view caption) {
     return false;
 }
 
-bool setzeHaken(Game&, std::string_view, int) {
-    return false;
+bool setzeHaken(Game& g, std::string_view seite, int zeile) {
+    Seite s;
+    if (!tafelZeile(seite, zeile, s))
+        return false;
+    const CheckBox& box = s == Seite::Links ? g.ui.chkVorm_Li[zeile] : g.ui.chkVorm_Re[zeile];
+    if (!box.enabled)
+        return false;
+    onVormCheckClicked(g, s, zeile);
+    return true;
 }
 
-bool waehleOption(Game&, int) {
-    return false;
+bool waehleOption(Game& g, int n) {
+    const FrmEinfahrt& w = g.ui.frmEinfahrt;
+    if (!w.visible || n < 1 || n > 4 || !w.optGleis[n].enabled)
+        return false;
+    onEinfahrtOption(g, n);
+    return true;
 }
 
 }  // namespace wl

@@ -26,13 +26,27 @@ void Fahrdynamik(Game& g);
 void Belegung(Game& g);
 
 // operations: faults and disturbances, fault help, driver phone
+void Baustellen_1(Game& g);
 void Baustellen_2(Game& g);
 void Baustellen_3(Game& g);
 void Baustellen_4(Game& g);
+void Baustellen_5(Game& g);
 void Baustellen_6(Game& g);
 void StoerHilfe(Game& g);
 void Telefon_6(Game& g);
 void TelefonAusfuehren(Game& g);
+
+// operations: the major disturbance that is armed strikes where a passing train finds it. The
+// occupancy walk calls these at their places; `d` is the train's fault draw of this pass (a
+// multiple of 10 lets the disturbance strike; 0 where no draw is tested).
+void AuslöserBahnübergang(Game& g, int zug, int bahnübergang, int d);  // 1 Lusan, 3 Wintergarten
+void AuslöserOberleitung(Game& g, int zug, int gleis, int d);          // line track 2, 4, 5, 7
+// The vacancy detection of line tracks `gleis` and `gleis2` (0: track 7 alone); the points are
+// the substitute points at night, in twilight and by day; at the two line ends an order that is
+// settled becomes 3.
+void AuslöserGleisfreimeldung(Game& g, int zug, int gleis, int gleis2, int pktNacht,
+                              int pktDämmerung, int pktTag, bool streckenende, int d);
+void AuslöserBahnhofsgleis(Game& g, int gleis);  // station track 12, 13, 22, 24, 32 released
 
 // scoring: delays and points, helper options, save and load, end of shift
 void ZugBewertung(Game& g);

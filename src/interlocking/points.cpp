@@ -231,6 +231,16 @@ void Gleisreservierung(Game& g) {
             }
         }
     }
+
+    // An empty station track without a route at either end has no direction: its label would
+    // otherwise go on pointing the way of a train that is long gone.
+    for (int b = 1; b <= 3; ++b) {
+        for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
+            if (s.GleisZug[k] == 0 && s.FahrStr[kehle(westElement(b), k)] == 0 &&
+                s.FahrStr[kehle(ostElement(b), k)] == 0)
+                s.GleisRicht[k] = 0;
+        }
+    }
 }
 
 // --- points step ------------------------------------------------------------------------------

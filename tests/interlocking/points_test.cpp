@@ -212,7 +212,16 @@ TEST_F(Stellwerk, LineDirectionsClearOnlyBehindAFreeLineTrack) {
     g.s.GleisZug[3] = 31;
     g.s.GleisRicht[3] = 2;
     g.s.GleisRicht[4] = 2;
+    // Station tracks: empty without a route loses it, with a route set or a train keeps it.
+    g.s.GleisRicht[11] = 1;
+    g.s.GleisRicht[12] = 2;
+    g.s.FahrStr[17] = 4;
+    g.s.GleisRicht[21] = 2;
+    g.s.GleisZug[21] = 41;
     Gleisreservierung(g);
+    EXPECT_EQ(g.s.GleisRicht[11], 0);
+    EXPECT_EQ(g.s.GleisRicht[12], 2);
+    EXPECT_EQ(g.s.GleisRicht[21], 2);
     EXPECT_EQ(g.s.GleisRicht[1], 1);
     EXPECT_EQ(g.s.GleisRicht[2], 0);
     EXPECT_EQ(g.s.GleisRicht[3], 2);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/actions.h"
 #include "interlocking/route_texts.h"
 #include "interlocking_fixture.h"
 
@@ -74,6 +75,22 @@ TEST_F(Stellwerk, EntryDialogCaptionsAtDebschwitzAndBieblach) {
     EXPECT_EQ(g.s.FahrStr[37], 2);
     EXPECT_EQ(g.s.FahrStr[7], 2);
     EXPECT_EQ(g.s.GleisRicht[32], 2);
+}
+
+// The headless runner sets routes by name, through the same handlers.
+TEST_F(Stellwerk, RouteByLabelOptionAndButtonNames) {
+    zugVonRoeppisch();
+    EXPECT_FALSE(waehleOption(g, 3));  // no dialog open
+    EXPECT_TRUE(klickeLabel(g, "Gleis02"));
+    EXPECT_FALSE(waehleOption(g, 4));  // Debschwitz has no fourth track
+    EXPECT_TRUE(waehleOption(g, 3));
+    EXPECT_TRUE(drueckeKnopf(g, "Einfahrt stellen!"));
+    EXPECT_FALSE(drueckeKnopf(g, "Nee, doch nicht"));
+    durchlauf();
+    EXPECT_EQ(g.s.FahrStr[13], 1);
+    EXPECT_EQ(g.s.FahrStr[2], 1);
+    EXPECT_TRUE(klickeLabel(g, "Gleis01"));
+    EXPECT_EQ(platform.beeps, 1);
 }
 
 TEST_F(Stellwerk, EntryRequestEndsWithoutAChoiceOrOnCancel) {
