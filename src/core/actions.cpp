@@ -6,6 +6,7 @@
 #include "core/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 
@@ -22,6 +23,8 @@ struct Knopf {
 // The buttons of the windows; a button counts only while its window is open.
 std::array<Knopf, 9> knoepfe(const Screen& ui) {
     return {{
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
+        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
         {&ui.frmVamo, &ui.frmVamo.cmdOk, onAboutOk},
         {&ui.frmPause, &ui.frmPause.cmdWeiter, onPauseWeiter},
         {&ui.frmHinweis, &ui.frmHinweis.cmdOk, onNoticeOk},
@@ -29,8 +32,6 @@ std::array<Knopf, 9> knoepfe(const Screen& ui) {
         {&ui.frmFrage, &ui.frmFrage.cmdNein, onQuestionNo},
         {&ui.frmAufhören, &ui.frmAufhören.cmdJa, onAufhoerenJa},
         {&ui.frmAufhören, &ui.frmAufhören.cmdNein, onAufhoerenNein},
-        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
-        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
     }};
 }
 
@@ -43,8 +44,23 @@ const Menue kMenues[] = {
     {"Pause", onPause},
     {"Neu starten", onNeuStarten},
     {"Beenden", onBeenden},
+    {"Vormeldungs-Anzeige", onVormeldungsAnzeige},
     {"Über Wendlinie", onAboutMenu},
 };
+
+// "Li"/"Re" and a row 1..5 of the announcement panels.
+bool tafelZeile(std::string_view seite, int zeile, Seite& s) {
+    if (zeile < 1 || zeile > kPanelRows)
+        return false;
+    if (seite == "Li") {
+        s = Seite::Links;
+    } else if (seite == "Re") {
+        s = Seite::Rechts;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -58,6 +74,15 @@ bool klickeLabel(Game& g, std::string_view name) {
             onGleisClicked(g, l.gleis);
             return true;
         }
+    }
+    // Gleis_Vorm_Li1 .. Gleis_Vorm_Re5
+    constexpr std::string_view vorm = "Gleis_Vorm_";
+    if (name.size() == vorm.size() + 3 && name.substr(0, vorm.size()) == vorm) {
+        Seite seite;
+        if (!tafelZeile(name.substr(vorm.size(), 2), name.back() - '0', seite))
+            return false;
+        onVormLabelClicked(g, seite, name.back() - '0');
+        return true;
     }
     return false;
 }
@@ -82,8 +107,15 @@ bool waehleMenue(Game& g, std::string_view caption) {
     return false;
 }
 
-bool setzeHaken(Game&, std::string_view, int) {
-    return false;
+bool setzeHaken(Game& g, std::string_view seite, int zeile) {
+    Seite s;
+    if (!tafelZeile(seite, zeile, s))
+        return false;
+    const CheckBox& box = s == Seite::Links ? g.ui.chkVorm_Li[zeile] : g.ui.chkVorm_Re[zeile];
+    if (!box.enabled)
+        return false;
+    onVormCheckClicked(g, s, zeile);
+    return true;
 }
 
 bool waehleOption(Game& g, int n) {

@@ -1,6 +1,7 @@
 #include "core/dump.h"
 #include "core/json.h"
 #include "core/screen.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -92,6 +93,27 @@ struct ScreenWriter {
         close();
     }
 
+    // A table of controls as a JSON array from index 0, e.g. "chkVorm_Li": [...].
+    template <class T, int Hi, class Write>
+    void array(std::string_view name, const Table<T, Hi>& t, Write write) {
+        if (!first)
+            out += ',';
+        first = false;
+        json::text(out, name);
+        out += ":[";
+        for (int i = 0; i <= Hi; ++i) {
+            if (i > 0)
+                out += ',';
+            ScreenWriter item;
+            item.out.clear();
+            item.first = true;
+            write(item, t[i]);
+            // Each item was written as one named member; keep only its value.
+            out += item.out.substr(item.out.find(':') + 1);
+        }
+        out += ']';
+    }
+
     void member(bool& f, std::string_view name, bool v) {
         if (!f)
             out += ',';
@@ -120,9 +142,33 @@ std::string screenAlsJson(const Screen& ui) {
     w.button("frmFrage.cmdJa", ui.frmFrage.cmdJa);
     w.window("frmAufhören", ui.frmAufhören);
 
-    w.line("LineBü01", ui.LineBü01);
-    w.line("LineBü03", ui.LineBü03);
-    w.line("LineBü05", ui.LineBü05);
+    w.window("frmEinfahrt", ui.frmEinfahrt, &ui.frmEinfahrt.lblFrage.caption);
+    w.button("frmEinfahrt.cmdOK", ui.frmEinfahrt.cmdOK);
+    for (int i = 1; i <= 4; ++i) {
+        w.option("frmEinfahrt.optGleis0" + std::to_string(i), ui.frmEinfahrt.optGleis[i]);
+    }
+    for (const DiagramTrackLabel& l : kDiagramTrackLabels)
+        w.label(l.name, ui.*l.member);
+    for (const DiagramSignal& sig : kDiagramSignals)
+        w.shape(sig.name, ui.*sig.member);
+    for (const DiagramPlatform& p : kDiagramPlatforms)
+        w.shape(p.name, ui.*p.member);
+    for (const DiagramLine& l : kDiagramLines)
+        w.line(l.name, ui.*l.member);
+    for (const DiagramLine& l : kDiagramCrossings)
+        w.line(l.name, ui.*l.member);
+
+    w.array("chkVorm_Li", ui.chkVorm_Li,
+            [](ScreenWriter& i, const CheckBox& c) { i.checkBox("", c); });
+    w.array("chkVorm_Re", ui.chkVorm_Re,
+            [](ScreenWriter& i, const CheckBox& c) { i.checkBox("", c); });
+    w.array("Gleis_Vorm_Li", ui.Gleis_Vorm_Li,
+            [](ScreenWriter& i, const Label& l) { i.label("", l); });
+    w.array("Gleis_Vorm_Re", ui.Gleis_Vorm_Re,
+            [](ScreenWriter& i, const Label& l) { i.label("", l); });
+    w.window("frmVormeldung", ui.frmVormeldung, &ui.frmVormeldung.lblText.caption);
+    w.checkBox("frmVormeldung.chkNichtMehr", ui.frmVormeldung.chkNichtMehr);
+    w.window("frmNothalt", ui.frmNothalt, &ui.frmNothalt.lblNothalt.caption);
     w.out += '}';
     return w.out;
 }

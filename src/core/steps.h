@@ -26,9 +26,11 @@ void Fahrdynamik(Game& g);
 void Belegung(Game& g);
 
 // operations: faults and disturbances, fault help, driver phone
+void Baustellen_1(Game& g);
 void Baustellen_2(Game& g);
 void Baustellen_3(Game& g);
 void Baustellen_4(Game& g);
+void Baustellen_5(Game& g);
 void Baustellen_6(Game& g);
 void StoerHilfe(Game& g);
 void Telefon_6(Game& g);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/state.h"
 
 namespace wl {
 
@@ -215,9 +216,9 @@ struct Platz {
     int zeile = 0;
 };
 
-// Two trains that may run on the same day must not share a list position: the list would lose
-// one of them, and with it a train the shift waits for. Trains of direction 0 never run; the
-// special trains may run on any day, whatever their direction in the file.
+// No two records may share a list position: the list would lose one of them, and with it a
+// train the shift waits for. Every regular train takes its place in the list even on a day it
+// does not run, and the special trains may run on any day, whatever their direction in the file.
 bool platzBelegen(std::array<Platz, 148>& plaetze, int pos, const char* datei, int zeile,
                   FahrplanFehler& fehler) {
     Platz& p = plaetze[static_cast<std::size_t>(pos)];
@@ -272,6 +273,20 @@ void gueterZiehen(Game& g, int z, int hg, int spanne, int kuerzeste, double tPro
     reiseWerte(s, z, hg, laenge, gew, achsen);
 }
 
+// Each entry queue holds 75 trains. Every regular train of a direction may enter from its side,
+// and one special train more.
+bool warteschlangeZaehlen(std::array<int, 3>& anzahl, int richt, const char* datei, int zeile,
+                          FahrplanFehler& fehler) {
+    if (richt == 0)
+        return true;
+    if (++anzahl[static_cast<std::size_t>(richt)] <= kQueue - 1)
+        return true;
+    fehler = {
+        datei, zeile,
+        "mehr als " + std::to_string(kQueue - 1) + " Züge in Richtung " + std::to_string(richt)};
+    return false;
+}
+
 }  // namespace
 
 std::string FahrplanFehler::meldung() const {
@@ -312,6 +327,7 @@ bool fahrplanDateienPruefen(Game& g) {
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler) {
     Fahrplan neu;
     std::array<Platz, 148> plaetze{};
+    std::array<int, 3> anzahl{};
 
     // Only the first record of an interval file counts; whatever follows it is never read.
     for (std::size_t t = 0; t < kTaktDateien.size(); ++t) {
@@ -327,7 +343,9 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
         int zeile = rei.naechsteZeile();
         if (!reiseLesen(rei, r))
             return false;
-        if (r.richt > 0 && !platzBelegen(plaetze, r.pos, kZugRei, zeile, fehler))
+        if (!platzBelegen(plaetze, r.pos, kZugRei, zeile, fehler))
+            return false;
+        if (!warteschlangeZaehlen(anzahl, r.richt, kZugRei, zeile, fehler))
             return false;
     }
 
@@ -338,7 +356,9 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
         int zeile = guet.naechsteZeile();
         if (!gueterLesen(guet, r))
             return false;
-        if (r.richt > 0 && !platzBelegen(plaetze, r.pos, kZugGuet, zeile, fehler))
+        if (!platzBelegen(plaetze, r.pos, kZugGuet, zeile, fehler))
+            return false;
+        if (!warteschlangeZaehlen(anzahl, r.richt, kZugGuet, zeile, fehler))
             return false;
     }
 
@@ -425,6 +445,25 @@ void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
         }
         s.ZugMerker[z] = 8;
     }
+}
+
+void zwoetzenerRandzeiten(State& s) {
+    s.ZugBf0[41] = 270;
+    s.ZugBf1[41] = 264;
+    s.ZugBf2[41] = 258;
+    s.ZugBf3[41] = 0;
+    s.ZugBf4[41] = 0;
+    s.ZugBf0[42] = 0;
+    s.ZugBf1[42] = 0;
+    s.ZugBf2[42] = 257;
+    s.ZugBf3[42] = 266;
+    s.ZugBf4[42] = 269;
+    s.ZugBf0[83] = 0;
+    s.ZugBf1[83] = 0;
+    s.ZugBf2[83] = 1517;
+    s.ZugBf2[84] = 1516;
+    s.ZugBf3[84] = 0;
+    s.ZugBf4[84] = 0;
 }
 
 int16_t taktMinute(double stunde, double offset) {

@@ -85,6 +85,11 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
 // the special trains with their notice mark.
 void fahrplanUebernehmen(Game& g, const Fahrplan& plan);
 
+// The first two RBs of the day start in Zwötzen, where they stood overnight (6401 to Röppisch at
+// 04:18, 6402 to Langenberg at 04:17), and the last two end there at 01:16 and 01:17: their times
+// are fixed here, not taken from the interval files.
+void zwoetzenerRandzeiten(State& s);
+
 // The scheduled minute of an interval train: hour × 60 + offset, rounded halves to even.
 int16_t taktMinute(double stunde, double offset);
 

@@ -24,16 +24,23 @@ struct TimetableFiles {
 
         files["takt_ic1.dat"] = "2, 9, 15, 21, 27, 12, 22, 32\n";
         files["takt_ic2.dat"] = "27, 21, 15, 9, 2, 12, 22, 32\n";
-        files["takt_re1.dat"] = "3, 11, 19, 27, 35, 11, 21, 31\n";
-        files["takt_re2.dat"] = "35, 27, 19, 11, 3, 11, 21, 31\n";
+        files["takt_re1.dat"] = "0, 8, 16, 24, 32, 11, 23, 31\n";
+        files["takt_re2.dat"] = "32, 24, 16, 8, 0, 11, 21, 31\n";
         files["takt_rb1.dat"] = "4, 14, 24, 34, 44, 12, 23, 32\n";
         files["takt_rb2.dat"] = "44, 34, 24, 14, 4, 11, 22, 31\n";
 
+        // The first two RBs of the day start in Zwötzen and the last two end there: 41 and 83
+        // run towards Röppisch, 42 and 84 towards Langenberg. 41 and 42 take their times from
+        // the new game; with hour 0 they are not due at the border.
         std::ostringstream rei;
         for (int z = 1; z <= 84; ++z) {
             if (z == 19 || z == 20)
                 continue;
-            rei << z << ", " << z << ", " << (z % 2 == 1 ? 1 : 2) << ", " << 5 + (z % 20) << "\n";
+            int richt = z % 2 == 1 ? 1 : 2;
+            if (z == 41 || z == 42 || z == 83 || z == 84)
+                richt = 3 - richt;
+            int stunde = z == 41 || z == 42 ? 0 : 5 + z % 20;
+            rei << z << ", " << z << ", " << richt << ", " << stunde << "\n";
         }
         files["zug_rei.dat"] = rei.str();
 

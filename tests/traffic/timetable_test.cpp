@@ -46,11 +46,11 @@ TEST_F(TimetableFixture, PassengerCascadeGivesCategoryIntervalTimesAndTracks) {
         {1, 160, 288, 520, 44, {302, 309, 315, 321, 327}, {12, 22, 32}},  // only the 1st record
         {3, 160, 288, 520, 44, {332, 339, 345, 351, 357}, {12, 22, 32}},  // a fractional hour
         {2, 160, 288, 520, 44, {447, 441, 435, 429, 422}, {12, 22, 32}},
-        {21, 140, 151, 235, 24, {363, 371, 379, 387, 395}, {11, 21, 31}},
-        {22, 140, 151, 235, 24, {455, 447, 439, 431, 423}, {11, 21, 31}},
-        {41, 120, 124, 164, 20, {363, 371, 379, 387, 395}, {11, 21, 31}},  // RE times kept
+        {21, 140, 151, 235, 24, {360, 368, 376, 384, 392}, {11, 23, 31}},
+        {22, 140, 151, 235, 24, {452, 444, 436, 428, 420}, {11, 21, 31}},
+        {41, 120, 124, 164, 20, {32, 24, 16, 8, 0}, {11, 21, 31}},  // RE times kept
         {43, 120, 124, 164, 20, {484, 494, 504, 514, 524}, {12, 23, 32}},
-        {44, 120, 124, 164, 20, {575, 567, 559, 551, 543}, {11, 21, 31}},  // dir 0: RE2, no RB
+        {44, 120, 124, 164, 20, {572, 564, 556, 548, 540}, {11, 21, 31}},  // dir 0: RE2, no RB
         {50, 0, 0, 0, 0, {0, 0, 0, 0, 0}, {0, 0, 0}},                      // selects nothing
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
         int zeile;
         const char* grund;
     } cases[] = {
-        {"zug_rei.dat", "84, 84, 2, 9\n", "", 81, "endet nach Zeile 81"},
+        {"zug_rei.dat", "84, 84, 1, 9\n", "", 81, "endet nach Zeile 81"},
         {"zug_guet.dat", "93, 93, 1, 320", "93, 93, 1, 3x0", 3, "„3x0“ ist keine Zahl"},
         {"zug_guet.dat", "93, 93, 1, 320", "93, 93, 1, ", 3, "„“ ist keine Zahl"},
         {"zug_rei.dat", "5, 5, 1, 10", "5, 5, 1.5, 10", 5, "keine ganze Zahl"},
@@ -199,7 +199,7 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
         {"zug_guet.dat", ", 13, 24, 31\n", ", 14, 24, 31\n", 1, "Debschwitz 14"},
         {"zug_guet.dat", ", 13, 24, 31\n", ", 13, 25, 31\n", 1, "Zwötzen 25"},
         {"takt_rb1.dat", "12, 23, 32", "12, 23, 33", 1, "Bieblach 33"},
-        {"takt_re2.dat", "35, 27", "-35, 27", 1, "Minutenversatz -35"},
+        {"takt_re2.dat", "32, 24", "-32, 24", 1, "Minutenversatz -32"},
         {"zug_guet.dat", "91, 91, 1, 300", "91, 91, 1, 40000", 1, "Fahrplanminute 40000"},
         {"takt_ic1.dat", "2, 9, 15, 21, 27, 12, 22, 32\n", "2, 9, 15, 21, 27, 12, 22\n", 1,
          "endet nach Zeile 1"},
