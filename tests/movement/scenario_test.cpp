@@ -30,7 +30,9 @@ struct Fahrt : ::testing::Test {
         streckeEinrichten(s);
         s.Sonne1 = 300;
         s.Sonne2 = 1260;
-        s.ZuegeGesamt = 1;
+        // A day with more trains to come: the statistics count the handled ones each pass, and
+        // the day's last train would stay listed.
+        s.ZuegeGesamt = 135;
         s.ZeitWert = 9 * 3600 + 55 * 60;
         uhrAbleiten(g);
         s.ZeitAlt = s.ZeitWert;
