@@ -13,6 +13,12 @@ namespace {
 // `ZugMerker` from this value on: the train has already waited at a crossing on this stretch.
 constexpr float kBueGewartet = 39.0f;
 
+// A halt train whose next stop is Leumnitz: the zones around the halt must not lift its target
+// while its stop steps bring it to rest there.
+bool leumnitzVoraus(const Zug& t) {
+    return t.Ziel == 18.1f;
+}
+
 // Slow down for a signal at stop: 36 km/h below a, 18 km/h below b, stand below c.
 void haltVorSignal(Zug& t, float a, float b, float c) {
     if (t.pos < a)
@@ -263,18 +269,18 @@ void abschnitt3(Zug& t) {
     if (t.pos < 13.7f)
         t.Soll = Kmh140;
     // 7: 50 km/h zone on track 6. Past its start every train is let go again, except a halt
-    // train that still has Leumnitz ahead (its stopping point is the halt): it keeps the steps
-    // of its stop and is let go with the next pass after it left the halt.
+    // train that still has Leumnitz ahead: it keeps the steps of its stop, at most 50, and is
+    // let go once it has left the halt behind.
     if (t.stoer(6) == stoer::La50) {
         t.hoechstens(Kmh50);
-        if (t.schlussHinter(20.1f) && t.Ziel < 18.1f)
+        if (t.schlussHinter(20.1f) && t.Ziel < 18.3f && !leumnitzVoraus(t))
             t.Soll = Kmh160;
     }
-    // 8: 90 km/h zone on track 6
+    // 8: 90 km/h zone on track 6, which ends just behind the halt
     if (t.stoer(6) == stoer::La90) {
         if (t.pos < 19.0f && t.Soll > Kmh90)
             t.Soll = Kmh90;
-        if (t.schlussHinter(18.3f))
+        if (t.schlussHinter(18.3f) && !leumnitzVoraus(t))
             t.Soll = Kmh160;
     }
     // 9: 70 km/h zone on track 5
@@ -580,14 +586,15 @@ void abschnitt7(Zug& t) {
         if (t.schlussHinter(2.9f))
             t.Soll = t.Bem < 2 ? Kmh100 : Kmh140;
     }
-    // 5: 70 km/h zone on track 2
+    // 5: 70 km/h zone on track 2. Behind it a halt train heading for Lusan runs at 90, until
+    // its own stop steps take over at 4.5.
     if (t.stoer(2) == stoer::La70) {
         if (t.pos < 6.4f && t.Soll > Kmh70)
             t.Soll = Kmh70;
         if (t.schlussHinter(5.2f)) {
             if (t.Ziel < 3.4f)
                 t.Soll = Kmh140;
-            if (t.Ziel == 3.4f && t.Bem < 2)
+            if (t.Ziel == 3.4f && t.Bem < 2 && t.pos >= 4.5f)
                 t.Soll = Kmh90;
         }
     }
