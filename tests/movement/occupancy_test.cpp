@@ -139,6 +139,25 @@ TEST_F(BelegungFixture, FreightEntersStandingAndOnlyWhenTheStretchIsEmpty) {
     EXPECT_EQ(s.GleisZug[8], 120);
 }
 
+TEST_F(BelegungFixture, NoBlockForAnEntryWhileAnExitOntoItIsAsked) {
+    // The line from Röppisch has just become free; the player asks for the exit of a train in
+    // Debschwitz 12 towards Röppisch. The accepted train waiting at Röppisch must not take the
+    // block in the same pass.
+    s.ZugRicht[30] = 1;
+    s.ZugStatus[30] = 2;
+    s.ZugBf0[30] = 590;
+    s.EinLi[1] = 30;
+    s.FahrStr[0] = 12;
+    setZeit(600 * 60);
+    Belegung(g);
+    EXPECT_EQ(s.GleisZug[1], 0);
+    EXPECT_EQ(s.ZugStatus[30], 2);
+    s.FahrStr[0] = 0;  // the request was served elsewhere or dropped
+    Belegung(g);
+    EXPECT_EQ(s.GleisZug[1], kReserviert);
+    EXPECT_EQ(s.ZugStatus[30], 5);
+}
+
 TEST_F(BelegungFixture, ReservationWithdrawnWhenNoTrainInThePanelIsAccepted) {
     // The block was reserved for a train that has been unticked again; the track keeps the
     // written-order code of the catenary damage on track 2, whichever row the train stands in.
