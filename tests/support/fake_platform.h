@@ -25,9 +25,14 @@ public:
     int beeps = 0;
     bool quitCalled = false;
 
+    // The timetable files lie next to the test executables; WENDLINIE_DATA may point elsewhere.
     FakePlatform() {
-        if (const char* d = std::getenv("WENDLINIE_DATA"))
+        if (const char* d = std::getenv("WENDLINIE_DATA")) {
             folder = d;
+        } else {
+            std::error_code ec;
+            folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+        }
     }
 
     void advance(double seconds) { clock += seconds; }

@@ -17,6 +17,7 @@
 #include "core/windows.h"
 #include "options.h"
 #include "script.h"
+#include "sim/autopilot.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -47,8 +48,15 @@ int abgesagt(const State& s) {
 
 struct Lauf {
     long passes = 0;
-    std::vector<std::string> violations;
+    long violationCount = 0;
+    std::vector<std::string> violations;  // the first ones, with the clock time
     double wallSeconds = 0;
+
+    void verstoss(std::string text) {
+        ++violationCount;
+        if (violations.size() < 50)
+            violations.push_back(std::move(text));
+    }
 };
 
 void punkte(std::string& out, const State& s) {
@@ -83,7 +91,7 @@ void bericht(const std::string& art, const sim::Options& o, const State& s, cons
         json::member(out, f, "trains_handled", s.ZuegeFertig);
         json::member(out, f, "trains_cancelled", abgesagt(s));
         json::member(out, f, "passes", static_cast<int64_t>(l.passes));
-        json::member(out, f, "invariant_violations", static_cast<int64_t>(l.violations.size()));
+        json::member(out, f, "invariant_violations", static_cast<int64_t>(l.violationCount));
         out += ",\"violations\":[";
         for (size_t i = 0; i < l.violations.size(); ++i) {
             if (i)
@@ -110,8 +118,8 @@ void bericht(const std::string& art, const sim::Options& o, const State& s, cons
         s.PktGesamt, s.PktRzVersp, s.PktGzVersp, s.PktBonVerfr, s.PktBonLangs, s.PktErsStör,
         s.PktErsVersp, s.PktErsAusf, s.PktStrBü, s.PktStrGl, s.PktStrPass, s.PktStrCheat,
         s.PktStrAnnehm);
-    std::printf("%ld passes in %.3f s (%.0f passes per second), %zu invariant violations\n",
-                l.passes, l.wallSeconds, pps, l.violations.size());
+    std::printf("%ld passes in %.3f s (%.0f passes per second), %ld invariant violations\n",
+                l.passes, l.wallSeconds, pps, l.violationCount);
     for (const auto& v : l.violations)
         std::printf("  %s\n", v.c_str());
 }
@@ -138,9 +146,6 @@ int main(int argc, char** argv) {
         actions = sim::readScript(o.script, scriptErrors);
     for (const auto& e : scriptErrors)
         std::fprintf(stderr, "script: %s\n", e.c_str());
-    if (o.autopilot) {
-        std::fprintf(stderr, "wendlinie-sim: the automatic dispatcher is not available yet\n");
-    }
 
     test::FakePlatform platform;
     platform.folder = o.data;
@@ -163,7 +168,7 @@ int main(int argc, char** argv) {
         if (s.Spiel == 1 && !o.until && schichtZuEnde(s))
             break;
         if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
-            lauf.violations.push_back("the shift did not end by 26:00:00");
+            lauf.verstoss("the shift did not end by 26:00:00");
             break;
         }
         bool pass = s.Spiel == 1;
@@ -172,7 +177,7 @@ int main(int argc, char** argv) {
         if (pass) {
             ++lauf.passes;
             for (auto& v : invariantenPruefen(s)) {
-                lauf.violations.push_back(uhr(s.ZeitWert) + " " + v);
+                lauf.verstoss(uhr(s.ZeitWert) + " " + v);
             }
         }
         if (s.Spiel == 1 && !speedSet) {
@@ -183,6 +188,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "message: %s\n", m.c_str());
         platform.messages.clear();
 
+        if (o.autopilot)
+            autopilot(g);
         while (nextAction < actions.size() && actions[nextAction].time <= s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
             if (!sim::perform(g, a)) {
@@ -209,5 +216,5 @@ int main(int argc, char** argv) {
     }
     if (!o.report.empty())
         bericht(o.report, o, s, lauf);
-    return lauf.violations.empty() ? 0 : 1;
+    return lauf.violationCount == 0 ? 0 : 1;
 }
