@@ -66,7 +66,7 @@ struct BelegungFixture : ::testing::Test {
 
 TEST_F(BelegungFixture, AcceptedIcReservesTheBlockAndEnters) {
     // IC slot 5 due at Röppisch at 05:00, accepted, far down the entry queue: the queue is walked
-    // to its last filled cell, not only to floor(ZuegeGesamt / 2) + 3.
+    // to its last filled cell, not just over its first few positions.
     s.ZugRicht[5] = 1;
     s.ZugStatus[5] = 2;
     s.ZugBf0[5] = 300;
