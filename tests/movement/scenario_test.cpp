@@ -30,9 +30,7 @@ struct Fahrt : ::testing::Test {
         streckeEinrichten(s);
         s.Sonne1 = 300;
         s.Sonne2 = 1260;
-        // A day with more trains to come: the statistics count the handled ones each pass, and
-        // the day's last train would stay listed.
-        s.ZuegeGesamt = 135;
+        s.ZuegeGesamt = 100;  // the day is far from over
         s.ZeitWert = 9 * 3600 + 55 * 60;
         uhrAbleiten(g);
         s.ZeitAlt = s.ZeitWert;
