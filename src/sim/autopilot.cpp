@@ -33,16 +33,63 @@ int geplantesGleis(const State& s, int z, int bahnhof) {
     return s.ZugGleisBf3[z];
 }
 
-// Whether station track t can take train z: free, long enough, and with a platform for a
-// passenger train that stops there.
-bool passt(const State& s, int t, int z, int bahnhof) {
-    if (s.GleisZug[t] != 0)
-        return false;
-    if (s.ZugLaenge[z] > s.GleisLaenge[t])
-        return false;
-    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t))
-        return false;
+bool regionalzug(int z) {
+    return z >= 21 && z <= 90;
+}
+
+int zugVor(const State& s, const BahnhofDaten& b, int d);
+
+// The train in station track t, or the one its entry route is set for.
+int zugImGleis(const State& s, int t) {
+    int z = s.GleisZug[t];
+    if (istZug(z)) {
+        return z;
+    }
+    int d = s.GleisRicht[t];
+    const BahnhofDaten* b = bahnhofDaten(t);
+    if (z != kReserviert || b == nullptr || (d != 1 && d != 2)) {
+        return 0;
+    }
+    int kehle = d == 1 ? t : t + 5;
+    return s.FahrStr[kehle] == d ? zugVor(s, *b, d) : 0;
+}
+
+// Passengers of Debschwitz 12 and 13 walk across track 11 (and those of 13 across 12): a train in
+// a track they cross suspends the dispatcher. So a regional train takes 12 only while 11 is empty,
+// and nothing enters a track that such passengers cross.
+bool debschwitzSicher(const State& s, int t, int z) {
+    auto regionalIn = [&s](int gleis) { return regionalzug(zugImGleis(s, gleis)); };
+    if (regionalzug(z)) {
+        if (t == 12) {
+            return s.GleisZug[11] == 0 && s.GleisZug[13] == 0;
+        }
+        if (t == 13) {
+            return false;
+        }
+        return !regionalIn(12) && !regionalIn(13);
+    }
+    if (t == 11) {
+        return !regionalIn(12) && !regionalIn(13);
+    }
+    if (t == 12) {
+        return !regionalIn(13);
+    }
     return true;
+}
+
+// Whether station track t can take train z: free, long enough, with a platform for a passenger
+// train that stops there, and safe for the passengers around it.
+bool passt(const State& s, int t, int z, int bahnhof) {
+    if (s.GleisZug[t] != 0) {
+        return false;
+    }
+    if (s.ZugLaenge[z] > s.GleisLaenge[t]) {
+        return false;
+    }
+    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t)) {
+        return false;
+    }
+    return bahnhof != 10 || debschwitzSicher(s, t, z);
 }
 
 int freieGleise(const State& s, const BahnhofDaten& b, int z) {
@@ -208,6 +255,27 @@ bool abfahrtZeit(const State& s, int z, int bahnhof) {
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
 }
 
+// Whether train z runs on beyond station `bahnhof` in direction d: a timetable point lies ahead
+// (the two late regional trains end their day in Zwötzen).
+bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
+    const int16_t minuten[] = {s.ZugBf0[z], s.ZugBf1[z], s.ZugBf2[z], s.ZugBf3[z], s.ZugBf4[z]};
+    int hier = bahnhof / 10;
+    if (d == 1) {
+        for (int i = hier + 1; i <= 4; ++i) {
+            if (minuten[i] != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int i = hier - 1; i >= 0; --i) {
+        if (minuten[i] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     State& s = g.s;
     if (s.FahrStr[0] != 0)
@@ -223,7 +291,7 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
         z = zugVor(s, b, d);
     if (!istZug(z) || s.ZugStatus[z] >= 10)
         return false;
-    if (!abfahrtZeit(s, z, b.frage))
+    if (!faehrtWeiter(s, z, b.frage, d) || !abfahrtZeit(s, z, b.frage))
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
         return false;

@@ -45,6 +45,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     programmStart(g);
     onAboutOk(g);
     bool speedSet = false;
+    std::string letzterHinweis;
     auto start = std::chrono::steady_clock::now();
     while (!platform.quitCalled) {
         if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
@@ -68,6 +69,11 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         if (r.started && !speedSet) {
             onSpeedChanged(g, o.speed);
             speedSet = true;
+        }
+        const std::string& hinweis = g.ui.frmHinweis.lblHinweis.caption;
+        if (g.ui.frmHinweis.visible && (r.notices.empty() || letzterHinweis != hinweis)) {
+            letzterHinweis = hinweis;
+            r.notices.push_back(clockText(s.ZeitWert) + " " + hinweis);
         }
         if (o.autopilot)
             autopilot(g);

@@ -37,6 +37,7 @@ struct RunResult {
     long violationCount = 0;
     std::vector<std::string> violations;  // the first fifty, with their clock time
     std::vector<std::string> messages;    // message boxes the game showed
+    std::vector<std::string> notices;     // notices that were shown, with their clock time
     double wallSeconds = 0;
 };
 

@@ -93,6 +93,9 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
                 r.passes, r.wallSeconds, pps, r.violationCount);
     for (const auto& v : r.violations)
         std::printf("  %s\n", v.c_str());
+    std::printf("%zu notices\n", r.notices.size());
+    for (const auto& n : r.notices)
+        std::printf("  %s\n", n.c_str());
 }
 
 }  // namespace
