@@ -70,12 +70,18 @@ void einfahrstrasseFrei(Lauf& l, int linie, int kehleVon, int kehleBis, int vers
         if (s.ZugLaenge[l.zug] >= s.GleisLaenge[gleis] - 5 || status < 3 || status > 9)
             return;
     }
-    if (s.FahrStr[linie] == (l.richt == 1 ? 5 : 6))
-        s.FahrStr[linie] = 0;
+    // Only the train that still runs on its own entry route releases it: one that has long stood
+    // in its track must not take the line element from under the next train coming in.
+    const int inBenutzung = l.richt == 1 ? 3 : 4;
+    bool eigene = false;
     for (int e = kehleVon; e <= kehleBis; ++e) {
-        if (l.belegt(e - versatz))
+        if (l.belegt(e - versatz) && s.FahrStr[e] == inBenutzung) {
             s.FahrStr[e] = 0;
+            eigene = true;
+        }
     }
+    if (eigene && s.FahrStr[linie] == (l.richt == 1 ? 5 : 6))
+        s.FahrStr[linie] = 0;
 }
 
 void befehlVorbei(Lauf& l) {

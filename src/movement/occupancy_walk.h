@@ -42,9 +42,9 @@ void einfahrt(Lauf& l, int gleis, int kehle, int linie);
 // for orders while a fault that needs one stands), and the entry signal `signal` drops to stop.
 void blockFrei(Lauf& l, int gleis, int gleis2, bool befehlNoetig, int signal);
 
-// The entry route behind the train is released: line element `linie` if the train runs on it,
-// and the throat element of the station track it occupies (throat elements kehleVon..kehleBis,
-// `versatz` from the element to its track). With the length test only if the train fits.
+// The entry route behind the train is released: the throat element of the station track it
+// occupies (throat elements kehleVon..kehleBis, `versatz` from the element to its track) and with
+// it line element `linie`. With the length test only if the train fits.
 void einfahrstrasseFrei(Lauf& l, int linie, int kehleVon, int kehleBis, int versatz,
                         bool laengenTest);
 

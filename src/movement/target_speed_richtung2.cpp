@@ -61,13 +61,13 @@ void bahnsteigHalt(Zug& t, float P, float r, float c, float d) {
     }
 }
 
-// The departure values of a station: the speed of the track the train stands in if its exit
-// signal shows proceed, 40 km/h past a failed one with the order.
+// The departure value of a station track: its speed if its exit signal shows proceed.
 void abfahrtGleis(Zug& t, int gleis, float v) {
     if (t.Gleis == gleis && t.sig(gleis + 5) == 1)
         t.Soll = v;
 }
-void abfahrtGestoertesSignal(Zug& t) {
+// Past a failed exit signal only with the order to pass it, and then at 40 km/h.
+void amGestoertenSignalVorbei(Zug& t) {
     if (t.sig(t.Gleis + 5) == 5 && t.Befehl == 5)
         t.Soll = Kmh40;
 }
@@ -185,7 +185,7 @@ void abschnitt2(Zug& t) {
             t.Soll = Kmh60;
         if (t.sig(37) == 1 && gleis == 32)
             t.Soll = Kmh140;
-        abfahrtGestoertesSignal(t);
+        amGestoertenSignalVorbei(t);
         // The slow zone starts behind the exit: brake for it only while still faster.
         if (t.stoer(6) == stoer::La50 && t.Geschw > Kmh50)
             t.Soll = Kmh50;
@@ -198,7 +198,7 @@ void abschnitt2(Zug& t) {
         if (t.abfahrbereit() && t.Bem < 4) {
             abfahrtGleis(t, 31, Kmh60);
             abfahrtGleis(t, 32, Kmh140);
-            abfahrtGestoertesSignal(t);
+            amGestoertenSignalVorbei(t);
         }
         if (t.stoer(6) == stoer::La50)
             t.hoechstens(Kmh50);
@@ -345,7 +345,7 @@ void abschnitt4(Zug& t) {
             t.Soll = Kmh40;
         if (t.sig(29) == 1 && gleis == 24)
             t.Soll = Kmh40;
-        abfahrtGestoertesSignal(t);
+        amGestoertenSignalVorbei(t);
         if (t.Soll > Kmh36)
             t.Ziel = 8.0f;
     }
@@ -361,7 +361,7 @@ void abschnitt4(Zug& t) {
             }
             abfahrtGleis(t, 23, Kmh40);
             abfahrtGleis(t, 24, Kmh40);
-            abfahrtGestoertesSignal(t);
+            amGestoertenSignalVorbei(t);
         }
         if (t.Status > 3 && t.bemErlaubtAbfahrt() && t.HaltZeit > 0 && t.Soll > Kmh36) {
             t.Ziel = 8.0f;
@@ -491,7 +491,7 @@ void abschnitt6(Zug& t) {
         }
         if (t.sig(18) == 1 && gleis == 13)
             t.Soll = Kmh60;
-        abfahrtGestoertesSignal(t);
+        amGestoertenSignalVorbei(t);
         if (t.Soll > Kmh36)
             t.Ziel = 0.0f;
     }
@@ -506,7 +506,7 @@ void abschnitt6(Zug& t) {
                     t.Soll = Kmh70;
             }
             abfahrtGleis(t, 13, Kmh60);
-            abfahrtGestoertesSignal(t);
+            amGestoertenSignalVorbei(t);
         }
         if (t.Status > 3 && t.bemErlaubtAbfahrt() && t.HaltZeit > 0 && t.Soll > Kmh36) {
             t.Ziel = 0.8f;

@@ -216,6 +216,21 @@ TEST_F(BelegungFixture, ThroughDebschwitzElementsAndSignalsFollowTheTrain) {
     EXPECT_EQ(s.GleisZug[4], 5);
 }
 
+TEST_F(BelegungFixture, ATrainStandingInTheStationLeavesTheNextEntryRouteAlone) {
+    // An RB waits in Debschwitz 13 at its exit signal; another comes in to track 11 behind it.
+    zug(60, 1, 7.55f, 13, 0, 150);
+    s.ZugStatus[60] = 4;
+    zug(50, 1, 6.45f, 2, 10, 150);
+    s.FahrStr[2] = 1;
+    s.FahrStr[11] = 1;
+    ASSERT_TRUE(bis([&] { return s.FahrStr[11] == 3; }));
+    ASSERT_TRUE(bis([&] { return s.ZugPos[50] - 0.15 > 6.9 || s.FahrStr[2] != 5; }));
+    EXPECT_GT(s.ZugPos[50] - 0.15, 6.9) << "element 2 stays with the entering train";
+    schritt();
+    EXPECT_EQ(s.FahrStr[2], 0);
+    EXPECT_EQ(s.FahrStr[11], 0);
+}
+
 TEST_F(BelegungFixture, LineBlockKeptForOrdersAfterCatenaryDamage) {
     zug(5, 1, 6.6f, 2, 30, 200);
     s.GleisZug[1] = kReserviert;

@@ -1,7 +1,6 @@
 // wendlinie-sim: plays a shift without a window, over the same core as the game. The clock of a
 // fake computer moves one second per tick, so a run repeats exactly from its seed and inputs.
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -9,31 +8,17 @@
 
 #include "core/dump.h"
 #include "core/game.h"
-#include "core/invariants.h"
 #include "core/json.h"
 #include "core/state.h"
-#include "core/text.h"
-#include "core/tick.h"
-#include "core/windows.h"
 #include "options.h"
 #include "script.h"
-#include "support/fake_platform.h"
+#include "sim/fake_platform.h"
+#include "sim/runner.h"
 
 namespace {
 
 using namespace wl;
-
-// A shift that has not ended by 26:00 never will.
-constexpr int32_t kLetzteSekunde = 26 * 3600;
-
-std::string uhr(int32_t zeitWert) {
-    return zweistellig(zeitWert / 3600) + ":" + zweistellig(zeitWert / 60 % 60) + ":" +
-           zweistellig(zeitWert % 60);
-}
-
-bool schichtZuEnde(const State& s) {
-    return s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt;
-}
+using sim::clockText;
 
 int abgesagt(const State& s) {
     int n = 0;
@@ -44,12 +29,6 @@ int abgesagt(const State& s) {
     }
     return n;
 }
-
-struct Lauf {
-    long passes = 0;
-    std::vector<std::string> violations;
-    double wallSeconds = 0;
-};
 
 void punkte(std::string& out, const State& s) {
     bool f = true;
@@ -72,26 +51,26 @@ void punkte(std::string& out, const State& s) {
     out += '}';
 }
 
-void bericht(const std::string& art, const sim::Options& o, const State& s, const Lauf& l) {
-    double pps = l.wallSeconds > 0 ? static_cast<double>(l.passes) / l.wallSeconds : 0;
-    if (art == "json") {
+void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
+    double pps = r.wallSeconds > 0 ? static_cast<double>(r.passes) / r.wallSeconds : 0;
+    if (o.report == "json") {
         std::string out = "{";
         bool f = true;
-        json::member(out, f, "seed", static_cast<int64_t>(o.seed));
-        json::member(out, f, "end_clock", uhr(s.ZeitWert));
+        json::member(out, f, "seed", static_cast<int64_t>(o.run.seed));
+        json::member(out, f, "end_clock", clockText(s.ZeitWert));
         json::member(out, f, "trains_total", s.ZuegeGesamt);
         json::member(out, f, "trains_handled", s.ZuegeFertig);
         json::member(out, f, "trains_cancelled", abgesagt(s));
-        json::member(out, f, "passes", static_cast<int64_t>(l.passes));
-        json::member(out, f, "invariant_violations", static_cast<int64_t>(l.violations.size()));
+        json::member(out, f, "passes", static_cast<int64_t>(r.passes));
+        json::member(out, f, "invariant_violations", static_cast<int64_t>(r.violationCount));
         out += ",\"violations\":[";
-        for (size_t i = 0; i < l.violations.size(); ++i) {
+        for (size_t i = 0; i < r.violations.size(); ++i) {
             if (i)
                 out += ',';
-            json::text(out, l.violations[i]);
+            json::text(out, r.violations[i]);
         }
         out += ']';
-        json::member(out, f, "wall_seconds", l.wallSeconds);
+        json::member(out, f, "wall_seconds", r.wallSeconds);
         json::member(out, f, "passes_per_second", pps);
         out += ",\"points\":";
         punkte(out, s);
@@ -99,8 +78,8 @@ void bericht(const std::string& art, const sim::Options& o, const State& s, cons
         std::cout << out << '\n';
         return;
     }
-    std::printf("seed %llu, end %s\n", static_cast<unsigned long long>(o.seed),
-                uhr(s.ZeitWert).c_str());
+    std::printf("seed %llu, end %s\n", static_cast<unsigned long long>(o.run.seed),
+                clockText(s.ZeitWert).c_str());
     std::printf("trains: %d running today, %d handled, %d cancelled\n", s.ZuegeGesamt,
                 s.ZuegeFertig, abgesagt(s));
     std::printf("delays: passenger %d min, freight %d min\n", s.VerspRz, s.VerspGz);
@@ -110,9 +89,9 @@ void bericht(const std::string& art, const sim::Options& o, const State& s, cons
         s.PktGesamt, s.PktRzVersp, s.PktGzVersp, s.PktBonVerfr, s.PktBonLangs, s.PktErsStör,
         s.PktErsVersp, s.PktErsAusf, s.PktStrBü, s.PktStrGl, s.PktStrPass, s.PktStrCheat,
         s.PktStrAnnehm);
-    std::printf("%ld passes in %.3f s (%.0f passes per second), %zu invariant violations\n",
-                l.passes, l.wallSeconds, pps, l.violations.size());
-    for (const auto& v : l.violations)
+    std::printf("%ld passes in %.3f s (%.0f passes per second), %ld invariant violations\n",
+                r.passes, r.wallSeconds, pps, r.violationCount);
+    for (const auto& v : r.violations)
         std::printf("  %s\n", v.c_str());
 }
 
@@ -130,7 +109,7 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
-    const sim::Options& o = *options;
+    sim::Options& o = *options;
 
     std::vector<std::string> scriptErrors;
     std::vector<sim::Action> actions;
@@ -138,76 +117,40 @@ int main(int argc, char** argv) {
         actions = sim::readScript(o.script, scriptErrors);
     for (const auto& e : scriptErrors)
         std::fprintf(stderr, "script: %s\n", e.c_str());
-    if (o.autopilot) {
-        std::fprintf(stderr, "wendlinie-sim: the automatic dispatcher is not available yet\n");
-    }
 
-    test::FakePlatform platform;
-    platform.folder = o.data;
-    platform.date = o.date;
-    platform.inputAnswers.push_back(o.name);
-    Game g(platform, o.seed);
-    State& s = g.s;
-
-    programmStart(g);
-    onAboutOk(g);
-
+    // After each tick: the script's actions that are due, then the snapshots that are due, so a
+    // snapshot at the time of an action shows the state after it and before the next pass.
     size_t nextAction = 0;
     std::vector<bool> snapped(o.snapshots.size(), false);
-    Lauf lauf;
-    bool speedSet = false;
-    auto start = std::chrono::steady_clock::now();
-    while (!platform.quitCalled) {
-        if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
-            break;
-        if (s.Spiel == 1 && !o.until && schichtZuEnde(s))
-            break;
-        if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
-            lauf.violations.push_back("the shift did not end by 26:00:00");
-            break;
-        }
-        bool pass = s.Spiel == 1;
-        platform.advance(1.0);
-        tick(g);
-        if (pass) {
-            ++lauf.passes;
-            for (auto& v : invariantenPruefen(s)) {
-                lauf.violations.push_back(uhr(s.ZeitWert) + " " + v);
-            }
-        }
-        if (s.Spiel == 1 && !speedSet) {
-            onSpeedChanged(g, o.speed);
-            speedSet = true;
-        }
-        for (const std::string& m : platform.messages)
-            std::fprintf(stderr, "message: %s\n", m.c_str());
-        platform.messages.clear();
-
-        while (nextAction < actions.size() && actions[nextAction].time <= s.ZeitWert) {
+    o.run.afterTick = [&](Game& g) {
+        while (nextAction < actions.size() && actions[nextAction].time <= g.s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
             if (!sim::perform(g, a)) {
                 std::fprintf(stderr, "script line %d: cannot %s %s at %s\n", a.line, a.verb.c_str(),
-                             a.args.c_str(), uhr(s.ZeitWert).c_str());
+                             a.args.c_str(), clockText(g.s.ZeitWert).c_str());
             }
         }
         for (size_t i = 0; i < o.snapshots.size(); ++i) {
-            if (snapped[i] || o.snapshots[i] > s.ZeitWert || s.Spiel != 1)
+            if (snapped[i] || o.snapshots[i] > g.s.ZeitWert || g.s.Spiel != 1)
                 continue;
             snapped[i] = true;
             std::string out = "{\"clock\":";
-            json::text(out, uhr(s.ZeitWert));
-            out += ",\"state\":" + zustandAlsJson(s) + ",\"screen\":" + screenAlsJson(g.ui) + "}";
+            json::text(out, clockText(g.s.ZeitWert));
+            out += ",\"state\":" + zustandAlsJson(g.s) + ",\"screen\":" + screenAlsJson(g.ui) + "}";
             std::cout << out << '\n';
         }
-    }
-    lauf.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
 
-    if (s.Spiel != 1 && lauf.passes == 0) {
+    test::FakePlatform platform;
+    Game g(platform, o.run.seed);
+    sim::RunResult r = sim::run(platform, g, o.run);
+    for (const std::string& m : r.messages)
+        std::fprintf(stderr, "message: %s\n", m.c_str());
+    if (!r.started) {
         std::fprintf(stderr, "wendlinie-sim: the game could not start\n");
         return 2;
     }
     if (!o.report.empty())
-        bericht(o.report, o, s, lauf);
-    return lauf.violations.empty() ? 0 : 1;
+        bericht(o, g.s, r);
+    return r.violationCount == 0 ? 0 : 1;
 }

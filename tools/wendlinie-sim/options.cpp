@@ -33,7 +33,8 @@ std::optional<int32_t> parseClock(const std::string& text) {
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    o.data = executableFolder();
+    RunOptions& r = o.run;
+    r.data = executableFolder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -45,28 +46,28 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         long long n = 0;
         if (arg == "--autopilot") {
-            o.autopilot = true;
+            r.autopilot = true;
             continue;
         }
         auto v = value();
         if (!v)
             return std::nullopt;
         if (arg == "--data") {
-            o.data = *v;
+            r.data = *v;
         } else if (arg == "--seed" && parseInt(*v, n) && n >= 0) {
-            o.seed = static_cast<uint64_t>(n);
+            r.seed = static_cast<uint64_t>(n);
         } else if (arg == "--date" &&
-                   std::sscanf(v->c_str(), "%d-%d-%d", &o.date.year, &o.date.month, &o.date.day) ==
+                   std::sscanf(v->c_str(), "%d-%d-%d", &r.date.year, &r.date.month, &r.date.day) ==
                        3 &&
-                   o.date.month >= 1 && o.date.month <= 12 && o.date.day >= 1 && o.date.day <= 31) {
+                   r.date.month >= 1 && r.date.month <= 12 && r.date.day >= 1 && r.date.day <= 31) {
         } else if (arg == "--name") {
-            o.name = *v;
+            r.name = *v;
         } else if (arg == "--speed" && parseInt(*v, n) && n >= 1 && n <= 5) {
-            o.speed = static_cast<int>(n);
+            r.speed = static_cast<int>(n);
         } else if (arg == "--until" && *v == "end") {
-            o.until.reset();
+            r.until.reset();
         } else if (arg == "--until" && parseClock(*v)) {
-            o.until = parseClock(*v);
+            r.until = parseClock(*v);
         } else if (arg == "--script") {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/platform.h"
+#include "sim/runner.h"
 
 namespace wl::sim {
 
 struct Options {
-    std::filesystem::path data;
-    uint64_t seed = 1;
-    Date date{2026, 6, 21};
-    std::string name = "Fahrdienstleiter";
-    int speed = 1;
-    std::optional<int32_t> until;  // game seconds; none = until the end of the shift
-    bool autopilot = false;
+    RunOptions run;
     std::filesystem::path script;
     std::vector<int32_t> snapshots;  // game seconds
     std::string report;              // "", "text" or "json"

@@ -1,0 +1,256 @@
+#include "sim/autopilot.h"
+
+#include "core/game.h"
+#include "core/windows.h"
+#include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
+#include "traffic/vormeldung.h"
+
+namespace wl {
+
+namespace {
+
+// --- what the line looks like ----------------------------------------------------------------
+
+bool aktiv(const State& s, int z) {
+    return s.ZugRicht[z] != 0 && s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9;
+}
+
+// Passenger trains that stop in the station (RE, RB and specials everywhere, IC/EC in Zwötzen).
+bool haeltIn(int z, int bahnhof) {
+    if (z >= 21 && z <= 90)
+        return true;
+    if (z == kMessZug)
+        return true;
+    return bahnhof == 20 && z >= 1 && z <= 18;
+}
+
+int geplantesGleis(const State& s, int z, int bahnhof) {
+    if (bahnhof == 10)
+        return s.ZugGleisBf1[z];
+    if (bahnhof == 20)
+        return s.ZugGleisBf2[z];
+    return s.ZugGleisBf3[z];
+}
+
+// Whether station track t can take train z: free, long enough, and with a platform for a
+// passenger train that stops there.
+bool passt(const State& s, int t, int z, int bahnhof) {
+    if (s.GleisZug[t] != 0)
+        return false;
+    if (s.ZugLaenge[z] > s.GleisLaenge[t])
+        return false;
+    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t))
+        return false;
+    return true;
+}
+
+int freieGleise(const State& s, const BahnhofDaten& b, int z) {
+    int n = 0;
+    for (int t : b.gleise) {
+        if (t != 0 && passt(s, t, z, b.frage))
+            ++n;
+    }
+    return n;
+}
+
+// Trains that are on their way into station b without a track there yet: a line block towards it
+// that is reserved or occupied while its entry route is not set.
+int erwartet(const State& s, const BahnhofDaten& b) {
+    int n = 0;
+    if (s.GleisRicht[b.westGleis] == 1 && s.GleisZug[b.westGleis] != 0 &&
+        s.FahrStr[b.westGleis] == 0)
+        ++n;
+    if (s.GleisRicht[b.ostGleis] == 2 && s.GleisZug[b.ostGleis] != 0 && s.FahrStr[b.ostGleis] == 0)
+        ++n;
+    return n;
+}
+
+// The station ahead of a train leaving station `von` in direction d; nullptr for an outer station.
+const BahnhofDaten* naechsterBahnhof(int von, int d) {
+    int nach = d == 1 ? von + 10 : von - 10;
+    return bahnhofDaten(nach);
+}
+
+// Room for train z in station b (nullptr: an outer station always has room).
+bool platzFuer(const State& s, const BahnhofDaten* b, int z) {
+    return b == nullptr || freieGleise(s, *b, z) > erwartet(s, *b);
+}
+
+// --- windows ----------------------------------------------------------------------------------
+
+void fensterQuittieren(Game& g) {
+    if (g.ui.frmHinweis.visible)
+        onNoticeOk(g);
+    if (g.ui.frmVormeldung.visible && !g.ui.frmVormeldung.chkNichtMehr.checked) {
+        onVormeldungNichtMehrClicked(g);
+    }
+}
+
+// --- acceptance --------------------------------------------------------------------------------
+
+// Accepts the announced trains of one side in the order they are due, but only one at a time
+// and only while the first station can take it; a train whose room has gone is set back.
+void annehmen(Game& g, Seite seite) {
+    State& s = g.s;
+    const BahnhofDaten& erster = kBahnhoefe[seite == Seite::Links ? 0 : kBahnhoefe.size() - 1];
+    Table<VormCheckBox, 5>& boxen = seite == Seite::Links ? g.ui.chkVorm_Li : g.ui.chkVorm_Re;
+    Table<int16_t, kPanelRows>& reihen = seite == Seite::Links ? s.VormLi : s.VormRe;
+    const int d = seite == Seite::Links ? 1 : 2;
+    // The line block from the outer station is held by a train of ours already.
+    const int block = d == 1 ? 1 : 7;
+    bool blockBelegt = s.GleisZug[block] != 0 || s.GleisZug[d == 1 ? 9 : 8] != 0;
+
+    int naechste = 0;
+    for (int r = 1; r <= kPanelRows; ++r) {
+        int z = reihen[r];
+        if (z == 0 || !boxen[r].enabled)
+            continue;
+        int zeit = d == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
+        if (naechste == 0 || zeit + s.ZugVerspEin[z] < (d == 1 ? s.ZugBf0[reihen[naechste]]
+                                                               : s.ZugBf4[reihen[naechste]]) +
+                                                           s.ZugVerspEin[reihen[naechste]]) {
+            naechste = r;
+        }
+    }
+    for (int r = 1; r <= kPanelRows; ++r) {
+        int z = reihen[r];
+        if (z == 0 || !boxen[r].enabled)
+            continue;
+        bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
+        if (soll != boxen[r].checked)
+            onVormCheckClicked(g, seite, r);
+    }
+}
+
+// --- routes --------------------------------------------------------------------------------------
+
+// The train that will use the entry route over line track L into station b in direction d:
+// the nearest one of that direction still in front of the station.
+int zugVor(const State& s, const BahnhofDaten& b, int d) {
+    float signal = d == 1 ? b.einfahrWest : b.einfahrOst;
+    int best = 0;
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (!aktiv(s, z) || s.ZugRicht[z] != d)
+            continue;
+        float p = s.ZugPos[z];
+        if (s.ZugStatus[z] == 2)
+            p = d == 1 ? -1.0f : 26.0f;  // accepted, not yet entered
+        if (d == 1 ? p >= signal : p <= signal)
+            continue;
+        if (best == 0) {
+            best = z;
+            continue;
+        }
+        float q = s.ZugStatus[best] == 2 ? (d == 1 ? -1.0f : 26.0f) : s.ZugPos[best];
+        if (d == 1 ? p > q : p < q)
+            best = z;
+    }
+    return best;
+}
+
+// Option (1..4) of station b's track t.
+int optionVon(const BahnhofDaten& b, int t) {
+    for (int i = 0; i < 4; ++i) {
+        if (b.gleise[static_cast<size_t>(i)] == t)
+            return i + 1;
+    }
+    return 0;
+}
+
+int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
+    int geplant = geplantesGleis(s, z, b.frage);
+    if (optionVon(b, geplant) != 0 && passt(s, geplant, z, b.frage))
+        return geplant;
+    // Through trains take the straight track, stopping ones the first that fits.
+    if (!haeltIn(z, b.frage) && passt(s, b.durchgang, z, b.frage))
+        return b.durchgang;
+    for (int t : b.gleise) {
+        if (t != 0 && passt(s, t, z, b.frage))
+            return t;
+    }
+    return 0;
+}
+
+bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
+    State& s = g.s;
+    int L = d == 1 ? b.westGleis : b.ostGleis;
+    if (!(s.FahrStr[L] == 0 && s.FahrStr[0] == 0 && s.GleisZug[L] > 0 && s.GleisRicht[L] == d)) {
+        return false;
+    }
+    int z = zugVor(s, b, d);
+    if (z == 0)
+        return false;
+    int t = gleisWahl(s, b, z);
+    if (t == 0)
+        return false;
+    onGleisClicked(g, L);
+    if (!g.ui.frmEinfahrt.visible)
+        return false;
+    int option = optionVon(b, t);
+    if (g.ui.frmEinfahrt.optGleis[option].enabled) {
+        onEinfahrtOption(g, option);
+        onEinfahrtStellen(g);
+    } else {
+        onEinfahrtAbbrechen(g);
+    }
+    return true;
+}
+
+// Whether train z in station b may be sent on now: stopping trains once they are ready to leave
+// (or their minute has come), through trains at once.
+bool abfahrtZeit(const State& s, int z, int bahnhof) {
+    if (!haeltIn(z, bahnhof))
+        return true;
+    int minute = bahnhof == 10 ? s.ZugBf1[z] : bahnhof == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
+    if (s.ZugStatus[z] == 4)
+        return true;
+    return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
+}
+
+bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
+    State& s = g.s;
+    if (s.FahrStr[0] != 0)
+        return false;
+    int d = s.GleisRicht[t];
+    if (d != 1 && d != 2)
+        return false;
+    int L = d == 1 ? b.ostGleis : b.westGleis;
+    if (s.FahrStr[L] != 0 || s.GleisZug[L] != 0)
+        return false;
+    int z = s.GleisZug[t];
+    if (z == kReserviert)
+        z = zugVor(s, b, d);
+    if (!istZug(z) || s.ZugStatus[z] >= 10)
+        return false;
+    if (!abfahrtZeit(s, z, b.frage))
+        return false;
+    if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
+        return false;
+    onGleisClicked(g, t);
+    return s.FahrStr[0] != 0;
+}
+
+}  // namespace
+
+void autopilot(Game& g) {
+    if (g.s.Spiel != 1)
+        return;
+    fensterQuittieren(g);
+    annehmen(g, Seite::Links);
+    annehmen(g, Seite::Rechts);
+    if (g.ui.frmEinfahrt.visible || g.s.FahrStr[0] != 0)
+        return;  // one request at a time
+    for (const BahnhofDaten& b : kBahnhoefe) {
+        if (einfahrtStellen(g, b, 1) || einfahrtStellen(g, b, 2))
+            return;
+    }
+    for (const BahnhofDaten& b : kBahnhoefe) {
+        for (int t : b.gleise) {
+            if (t != 0 && ausfahrtStellen(g, b, t))
+                return;
+        }
+    }
+}
+
+}  // namespace wl

@@ -1,0 +1,82 @@
+#include "sim/runner.h"
+
+#include <chrono>
+
+#include "core/game.h"
+#include "core/invariants.h"
+#include "core/text.h"
+#include "core/tick.h"
+#include "core/windows.h"
+#include "sim/autopilot.h"
+#include "sim/fake_platform.h"
+
+namespace wl::sim {
+
+namespace {
+
+// A shift that has not ended by 26:00 never will.
+constexpr int32_t kLetzteSekunde = 26 * 3600;
+constexpr size_t kMeldungen = 50;
+
+}  // namespace
+
+std::string clockText(int32_t zeitWert) {
+    return zweistellig(zeitWert / 3600) + ":" + zweistellig(zeitWert / 60 % 60) + ":" +
+           zweistellig(zeitWert % 60);
+}
+
+bool schichtZuEnde(const Game& g) {
+    return g.s.ZeitZeit > 1505 && g.s.ZuegeFertig == g.s.ZuegeGesamt;
+}
+
+RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
+    if (!o.data.empty())
+        platform.folder = o.data;
+    platform.date = o.date;
+    platform.inputAnswers.push_back(o.name);
+    State& s = g.s;
+    RunResult r;
+    auto verstoss = [&r](std::string text) {
+        ++r.violationCount;
+        if (r.violations.size() < kMeldungen)
+            r.violations.push_back(std::move(text));
+    };
+
+    programmStart(g);
+    onAboutOk(g);
+    bool speedSet = false;
+    auto start = std::chrono::steady_clock::now();
+    while (!platform.quitCalled) {
+        if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
+            break;
+        if (s.Spiel == 1 && !o.until && schichtZuEnde(g))
+            break;
+        if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
+            verstoss("the shift did not end by 26:00:00");
+            break;
+        }
+        bool pass = s.Spiel == 1;
+        platform.advance(1.0);
+        tick(g);
+        if (pass) {
+            ++r.passes;
+            for (auto& v : invariantenPruefen(s))
+                verstoss(clockText(s.ZeitWert) + " " + v);
+        }
+        if (s.Spiel == 1)
+            r.started = true;
+        if (r.started && !speedSet) {
+            onSpeedChanged(g, o.speed);
+            speedSet = true;
+        }
+        if (o.autopilot)
+            autopilot(g);
+        if (o.afterTick)
+            o.afterTick(g);
+    }
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.messages = platform.messages;
+    return r;
+}
+
+}  // namespace wl::sim

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace wl {
+struct Game;
+namespace test {
+class FakePlatform;
+}
+}  // namespace wl
+
+namespace wl::sim {
+
+// A whole run without a window: a new game on the fake platform, its clock one second on per tick.
+struct RunOptions {
+    std::filesystem::path data;  // the program's folder: timetable files in, player files out
+    uint64_t seed = 1;
+    Date date{2026, 6, 21};
+    std::string name = "Fahrdienstleiter";
+    int speed = 1;
+    std::optional<int32_t> until;  // game seconds; none = until the end of the shift
+    bool autopilot = false;
+    // Called after every tick (after the autopilot): scripts and snapshots hook in here.
+    std::function<void(Game&)> afterTick;
+};
+
+struct RunResult {
+    bool started = false;  // false: the game could not start (a missing or damaged file)
+    long passes = 0;
+    long violationCount = 0;
+    std::vector<std::string> violations;  // the first fifty, with their clock time
+    std::vector<std::string> messages;    // message boxes the game showed
+    double wallSeconds = 0;
+};
+
+// Plays a new game of `g` until `until`, the end of the shift, or the program's end; the platform
+// is the game's own, set up from the options. `g` is left as the run ended.
+RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o);
+
+// A shift has ended when the end-of-shift evaluation would run: after 01:05 with every train
+// handled.
+bool schichtZuEnde(const Game& g);
+
+// "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
+std::string clockText(int32_t zeitWert);
+
+}  // namespace wl::sim
