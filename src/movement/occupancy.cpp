@@ -34,6 +34,16 @@ int grenzMinute(const State& s, const Zulauf& z, int t) {
     return (z.richt == 1 ? s.ZugBf0[t] : s.ZugBf4[t]) + s.ZugVersp[t];
 }
 
+// A pending exit request (cell 0 holds the throat element) from the station at the far end of the
+// block, towards the border: Debschwitz west throats for the Röppisch side, Bieblach east throats
+// for the Langenberg side.
+bool gegenAusfahrtAngefordert(const State& s, const Zulauf& z) {
+    const int anforderung = s.FahrStr[0];
+    if (z.richt == 1)
+        return anforderung >= 11 && anforderung <= 13;
+    return anforderung == 36 || anforderung == 37;
+}
+
 // The block is held for an announced train only while some train in the panel is accepted: if
 // none is, the reservation is withdrawn.
 bool keinAndererAngenommen(const State& s, const Zulauf& z, int t) {
@@ -85,10 +95,13 @@ void zulauf(Game& g, const Zulauf& z) {
         if (s.ZugStatus[t] != 2)
             continue;
 
-        // six minutes before its time the block is reserved for the accepted train
+        // six minutes before its time the block is reserved for the accepted train, unless the
+        // player has just asked for an exit onto the same block from the other end: that request
+        // is served later in this pass and would send a train head-on into this one
         const int frei = s.GleisZug[z.gleis];
         if (grenzMinute(s, z, t) - 6 < s.ZeitZeit &&
-            (frei == 0 || (frei == kNurMitBefehl && s.ZugBefehl[t] == 1))) {
+            (frei == 0 || (frei == kNurMitBefehl && s.ZugBefehl[t] == 1)) &&
+            !gegenAusfahrtAngefordert(s, z)) {
             s.GleisZug[z.gleis] = kReserviert;
             s.GleisRicht[z.gleis] = static_cast<int16_t>(z.richt);
             if (z.gleis2 > 0) {

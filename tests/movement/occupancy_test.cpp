@@ -66,7 +66,7 @@ struct BelegungFixture : ::testing::Test {
 
 TEST_F(BelegungFixture, AcceptedIcReservesTheBlockAndEnters) {
     // IC slot 5 due at Röppisch at 05:00, accepted, far down the entry queue: the queue is walked
-    // to its last filled cell, not only to floor(ZuegeGesamt / 2) + 3.
+    // to its last filled cell, not just over its first few positions.
     s.ZugRicht[5] = 1;
     s.ZugStatus[5] = 2;
     s.ZugBf0[5] = 300;
@@ -137,6 +137,25 @@ TEST_F(BelegungFixture, FreightEntersStandingAndOnlyWhenTheStretchIsEmpty) {
     EXPECT_EQ(s.ZugGeschw[120], 0);
     EXPECT_FLOAT_EQ(s.ZugSoll[120], 11.12f);
     EXPECT_EQ(s.GleisZug[8], 120);
+}
+
+TEST_F(BelegungFixture, NoBlockForAnEntryWhileAnExitOntoItIsAsked) {
+    // The line from Röppisch has just become free; the player asks for the exit of a train in
+    // Debschwitz 12 towards Röppisch. The accepted train waiting at Röppisch must not take the
+    // block in the same pass.
+    s.ZugRicht[30] = 1;
+    s.ZugStatus[30] = 2;
+    s.ZugBf0[30] = 590;
+    s.EinLi[1] = 30;
+    s.FahrStr[0] = 12;
+    setZeit(600 * 60);
+    Belegung(g);
+    EXPECT_EQ(s.GleisZug[1], 0);
+    EXPECT_EQ(s.ZugStatus[30], 2);
+    s.FahrStr[0] = 0;  // the request was served elsewhere or dropped
+    Belegung(g);
+    EXPECT_EQ(s.GleisZug[1], kReserviert);
+    EXPECT_EQ(s.ZugStatus[30], 5);
 }
 
 TEST_F(BelegungFixture, ReservationWithdrawnWhenNoTrainInThePanelIsAccepted) {

@@ -30,7 +30,7 @@ struct Fahrt : ::testing::Test {
         streckeEinrichten(s);
         s.Sonne1 = 300;
         s.Sonne2 = 1260;
-        s.ZuegeGesamt = 1;
+        s.ZuegeGesamt = 100;  // the day is far from over
         s.ZeitWert = 9 * 3600 + 55 * 60;
         uhrAbleiten(g);
         s.ZeitAlt = s.ZeitWert;
