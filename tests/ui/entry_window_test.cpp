@@ -140,8 +140,8 @@ TEST_F(EntryWindowTest, AClickOnTheDiagramOpensTheDialogAndAnIdleOneBeeps) {
     w.sync();
     QLabel* gleis02 = trackLabel(&w, QStringLiteral("Gleis02"), QStringLiteral("Gleis 02"));
     QLabel* gleis01 = trackLabel(&w, QStringLiteral("Gleis01"), QStringLiteral("Gleis 01"));
-    if (!gleis02 || !gleis01)
-        GTEST_SKIP() << "the diagram has no track labels yet";
+    ASSERT_NE(gleis02, nullptr);
+    ASSERT_NE(gleis01, nullptr);
     leftClick(gleis01);
     EXPECT_EQ(platform.beeps, 1);
     leftClick(gleis02);
