@@ -173,6 +173,46 @@ struct FrmVormeldung : Window {
     CheckBox chkNichtMehr;
 };
 
+struct FrmAusfahrt : Window {
+    Label lblText;
+};
+
+// --- windows of the display ------------------------------------------------------------------
+
+// Rows of the lists: index 0 is the header row, 1..15 the trains (1..5 the restrictions).
+inline constexpr int kListRows = 15;
+inline constexpr int kRestrictionRows = 5;
+using ListColumn = Table<Label, kListRows>;
+
+// Timetable details: the same fifteen trains as the main list, with thirteen columns.
+struct FrmZugInfo : Window {
+    ListColumn lblZugNr, lblZugArt, lblZugGeschw, lblZugHG, lblZugGew, lblZugLänge, lblZugPos,
+        lblZugRicht, lblZugBf0, lblZugBf1, lblZugBf2, lblZugBf3, lblZugBf4;
+    Button cmdOk;
+};
+
+// Windows with fixed texts and a closing button: line and track information.
+struct FrmInfo : Window {
+    Button cmdOk;
+};
+
+// The line profile. Only the fault markers move: Line3 10 km/h, Line4 20 km/h, Line5 50 km/h,
+// Line6 70 km/h, Line7 90 km/h.
+struct FrmGrafik : Window {
+    Table<Line, 7> Line3;
+    Table<Line, 5> Line4;
+    Table<Line, 8> Line5;
+    Table<Line, 8> Line6;
+    Table<Line, 7> Line7;
+    Button cmdOk;
+};
+
+// Statistics: number, per cent and remark per row (rows 0..14).
+struct FrmAuswertung : Window {
+    Table<Label, 14> lbl03, lbl04, lbl05;
+    Button cmdOk;
+};
+
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
 // the headless runner and the tests read it directly.
 struct Screen {
@@ -316,6 +356,15 @@ struct Screen {
     FrmVormeldung frmVormeldung;
 
     // --- train list, information windows and statistics (display) -------------------------------
+    ListColumn lblZugNr, lblZugWeg, lblZugRel, lblZugLänge, lblZugHG, lblZugStatus, lblZugBem;
+    Table<Label, kRestrictionRows> lblGleisNr, lblGleisEin, lblGleisBem;
+    Table<Label, 6> lblAusgabe;  // the score summary under the restriction list
+    FrmZugInfo frmZugInfo;
+    FrmInfo frmStreckenInfo;
+    FrmInfo frmGleisInfo;
+    FrmGrafik frmGrafik;
+    FrmAuswertung frmAuswertung;
+    FrmAusfahrt frmAusfahrt;
 
     // --- faults, phone and written orders (operations) ------------------------------------------
     FrmNothalt frmNothalt;

@@ -20,4 +20,14 @@ std::string verspKurz(int minuten);
 // The same for the train list, where there is room for three digits: capped at "+999" and "-999".
 std::string verspLang(int minuten);
 
+// A timetable minute as the details window shows it: "05:02", "23:58", after midnight "1:17";
+// empty when the train does not serve the place (0).
+std::string fahrplanZeit(int minute);
+
+// A per-cent value rounded to one decimal: "12,5 %", "100,0 %".
+std::string prozentText(double prozent);
+
+// Two decimals with a comma, "-1,25", "0,00".
+std::string zweiDezimalen(double wert);
+
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "display/menu.h"
 
 namespace wl {
 
@@ -52,6 +53,7 @@ void programmStart(Game& g) {
     ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
 
     ui.lblUhr.caption = uhrText(0, 0, 0);
+    anzeigeFensterAnlegen(ui);
 
     // The game waits behind the about window; its button asks for the first game.
     g.s.Pause = 1;

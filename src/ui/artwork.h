@@ -10,4 +10,19 @@ namespace wl::ui {
 QPixmap logoPixmap(int width, int height);
 QIcon windowIcon();
 
+// The pictures of the ten buttons of the main window, in the same navy line style as the logo.
+enum class Knopfbild {
+    Pause,
+    Telefon,
+    Stoerung,
+    Nothalt,
+    ZugInfo,
+    StreckenInfo,
+    GleisInfo,
+    Grafik,
+    Auswertung,
+    Ende
+};
+QIcon knopfIcon(Knopfbild bild);
+
 }  // namespace wl::ui

@@ -7,8 +7,11 @@
 
 #include "core/tick.h"
 #include "core/windows.h"
+#include "display/menu.h"
+#include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
+#include "traffic/vormeldung.h"
 #include "ui/artwork.h"
-#include "ui/sync.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -25,6 +28,22 @@ QFont monoFont(double pointSize, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+// A label of the panel; transparent, so the frame lines of the diagram show through.
+QLabel* panelLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(rectTw(x, y, w, h));
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+// The menu bar: caption, shortcut and the core handler. Entries whose work another part of the
+// game does are present and do nothing until that part exists.
+struct Eintrag {
+    const char* caption;
+    QKeySequence key;
+    void (*handler)(Game&);
+};
 
 }  // namespace
 
@@ -43,6 +62,13 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmFrage_ = new QuestionWindow(this, g, rendered);
     frmAufhoeren_ = new QuitWindow(this, g, rendered);
     frmEinfahrt_ = new EntryWindow(this, g, rendered);
+    frmZugInfo_ = new TrainInfoWindow(this, g, rendered);
+    frmStreckenInfo_ = new LineInfoWindow(this, g, rendered);
+    frmGleisInfo_ = new TrackInfoWindow(this, g, rendered);
+    frmGrafik_ = new ProfileWindow(this, g, rendered);
+    frmAuswertung_ = new StatisticsWindow(this, g, rendered);
+    frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
+    frmAusfahrt_ = new ExitNoticeWindow(this, g);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -55,20 +81,52 @@ void MainWindow::act(void (*handler)(Game&)) {
 }
 
 void MainWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* caption, QKeySequence key, void (*handler)(Game&)) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setShortcut(key);
-        if (handler)
-            connect(a, &QAction::triggered, this, [this, handler] { act(handler); });
-        return a;
+    using K = QKeySequence;
+    auto menu = [this](const char* title, std::initializer_list<Eintrag> eintraege) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(title));
+        std::vector<QAction*> actions;
+        for (const Eintrag& e : eintraege) {
+            if (e.caption == nullptr) {
+                m->addSeparator();
+                continue;
+            }
+            QAction* a = m->addAction(QString::fromUtf8(e.caption));
+            a->setShortcut(e.key);
+            if (e.handler)
+                connect(a, &QAction::triggered, this, [this, h = e.handler] { act(h); });
+            actions.push_back(a);
+        }
+        return actions;
     };
-    QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
-    add(spiel, "Pause", QKeySequence(Qt::Key_F1), onPause);
-    add(spiel, "Neu starten", QKeySequence(Qt::Key_F3), onNeuStarten);
-    spiel->addSeparator();
-    add(spiel, "Beenden", QKeySequence(Qt::Key_Delete), onBeenden);
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    add(hilfe, "Über Wendlinie", QKeySequence(Qt::Key_F9), onAboutMenu);
+    menu("Spiel", {{"Pause", K(Qt::Key_F1), onPause},
+                   {"Neu starten", K(Qt::Key_F3), onNeuStarten},
+                   {nullptr, {}, nullptr},
+                   {"Spiel speichern", K(Qt::Key_F5), nullptr},
+                   {"Spiel laden", K(Qt::Key_F8), nullptr},
+                   {nullptr, {}, nullptr},
+                   {"Beenden", K(Qt::Key_Delete), onBeenden}});
+    // The driver phone answers only while no announcement notice is open.
+    menu("Aktion", {{"Verbindung mit Lokführer", K(Qt::CTRL | Qt::Key_T), nullptr},
+                    {"Nothalt (alle Züge anhalten)", K(Qt::CTRL | Qt::Key_N), nullptr},
+                    {"Entstörung", K(Qt::CTRL | Qt::Key_E), nullptr}});
+    auto anzeige =
+        menu("Anzeige", {{"Vormeldungs-Anzeige", K(Qt::CTRL | Qt::Key_V), onVormeldungsAnzeige},
+                         {"Ausfahrt-Fenster", K(Qt::CTRL | Qt::Key_F), onAusfahrtFenster},
+                         {"Zug-Markierung", K(Qt::CTRL | Qt::Key_M), onZugMarkierung},
+                         {nullptr, {}, nullptr},
+                         {"Bestenliste", K(Qt::CTRL | Qt::Key_B), nullptr}});
+    mnuVormeldung_ = anzeige[0];
+    mnuAusfahrt_ = anzeige[1];
+    mnuMarkierung_ = anzeige[2];
+    for (QAction* a : {mnuVormeldung_, mnuAusfahrt_, mnuMarkierung_})
+        a->setCheckable(true);
+    menu("Info", {{"Fahrplan-Details", K(Qt::CTRL | Qt::Key_Z), onFahrplanDetails},
+                  {"Strecken-Details", K(Qt::CTRL | Qt::Key_S), onStreckenDetails},
+                  {"Gleis-Informationen", K(Qt::CTRL | Qt::Key_I), onGleisInformationen},
+                  {"Grafische Übersicht", K(Qt::CTRL | Qt::Key_G), onGrafischeUebersicht},
+                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung}});
+    menu("Hilfe", {{"Über Wendlinie", K(Qt::Key_F9), onAboutMenu},
+                   {"Erklärungen und Online-Hilfe", K(Qt::Key_F12), onOnlineHilfe}});
 }
 
 void MainWindow::buildPanel() {
@@ -81,6 +139,10 @@ void MainWindow::buildPanel() {
     panel_->setFixedSize(px(13455), px(8175));
     setCentralWidget(panel_);
 
+    // Painted first, so that every control lies on top of it.
+    diagram_ = new DiagramView(panel_, g_.ui);
+    diagram_->setGeometry(0, 0, px(13455), px(8175));
+
     lblName_ = new QLabel(panel_);
     lblName_->setGeometry(rectTw(240, 0, 9015, 375));
     QFont nameFont = lblName_->font();
@@ -89,9 +151,10 @@ void MainWindow::buildPanel() {
     lblName_->setFont(nameFont);
     setForeColour(lblName_, 0x000080);
 
-    auto* logo = new QLabel(panel_);
+    auto* logo = new ClickableLabel(panel_);
     logo->setGeometry(rectTw(9600, 0, 3720, 1215));
     logo->setPixmap(logoPixmap(px(3720), px(1215)));
+    // A click on the logo opens the helper options, which come with the scoring.
 
     lblUhr_ = new ClickableLabel(panel_);
     lblUhr_->setGeometry(rectTw(10800, 1320, 2400, 465));
@@ -113,6 +176,157 @@ void MainWindow::buildPanel() {
         onSpeedChanged(g_, v);
         sync();
     });
+
+    buildDiagram();
+    buildAnnouncementPanels();
+    buildLists();
+    buildButtons();
+}
+
+void MainWindow::buildDiagram() {
+    const QFont mono = monoFont(8.25, false);
+    for (const DiagramTrackLabel& t : kDiagramTrackLabels) {
+        auto* l = new ClickableLabel(panel_);
+        l->setObjectName(QString::fromUtf8(t.name));
+        l->setGeometry(rectTw(t.x, t.y, t.w, t.h));
+        l->setFrameShape(QFrame::Box);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(mono);
+        l->setCursor(Qt::PointingHandCursor);
+        const int gleis = t.gleis;
+        connect(l, &ClickableLabel::clicked, this, [this, gleis] {
+            onGleisClicked(g_, gleis);
+            sync();
+        });
+        labels_.emplace_back(LabelView(l), &(g_.ui.*t.member));
+    }
+}
+
+void MainWindow::buildAnnouncementPanels() {
+    const QFont mono = monoFont(8.25, false);
+    struct Tafel {
+        Seite seite;
+        int x;
+        int y;
+        Table<VormCheckBox, 5>* chk;
+        Table<VormLabel, 5>* lbl;
+    };
+    const Tafel tafeln[] = {
+        {Seite::Links, 240, 1080, &g_.ui.chkVorm_Li, &g_.ui.Gleis_Vorm_Li},
+        {Seite::Rechts, 11880, 2400, &g_.ui.chkVorm_Re, &g_.ui.Gleis_Vorm_Re},
+    };
+    for (const Tafel& t : tafeln) {
+        for (int row = 1; row <= kPanelRows; ++row) {
+            const int y = t.y + 240 * (row - 1);
+            auto* box = new QCheckBox(panel_);
+            box->setGeometry(rectTw(t.x, y, 255, 255));
+            const Seite seite = t.seite;
+            connect(box, &QCheckBox::clicked, this, [this, seite, row] {
+                onVormCheckClicked(g_, seite, row);
+                sync();
+            });
+            boxes_.push_back({box, &(*t.chk)[row]});
+
+            auto* l = new ClickableLabel(panel_);
+            l->setGeometry(rectTw(t.x + 240, y, 1095, 285));
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFont(mono);
+            connect(l, &ClickableLabel::clicked, this, [this, seite, row] {
+                onVormLabelClicked(g_, seite, row);
+                sync();
+            });
+            labels_.emplace_back(LabelView(l), &(*t.lbl)[row]);
+        }
+    }
+}
+
+void MainWindow::buildLists() {
+    Screen& ui = g_.ui;
+    struct Spalte {
+        ListColumn* zellen;
+        int x;
+        int breite;
+        Qt::Alignment align;
+    };
+    const Spalte zugliste[] = {
+        {&ui.lblZugNr, 120, 615, Qt::AlignHCenter},
+        {&ui.lblZugWeg, 720, 1095, Qt::AlignHCenter},
+        {&ui.lblZugRel, 1800, 615, Qt::AlignHCenter},
+        {&ui.lblZugLänge, 2520, 615, Qt::AlignHCenter},
+        {&ui.lblZugHG, 3240, 750, Qt::AlignHCenter},
+        {&ui.lblZugStatus, 4080, 1215, Qt::AlignHCenter},
+        {&ui.lblZugBem, 5400, 1335, Qt::AlignLeft},
+    };
+    QFont kopf = panel_->font();
+    kopf.setBold(true);
+    for (const Spalte& s : zugliste) {
+        for (int r = 0; r <= kListRows; ++r) {
+            const int y = r == 0 ? 3960 : 4080 + 240 * r;
+            QLabel* l = panelLabel(panel_, s.x, y, s.breite, 240, s.align);
+            if (r == 0)
+                l->setFont(kopf);
+            labels_.emplace_back(LabelView(l), &(*s.zellen)[r]);
+        }
+    }
+    struct Stoerspalte {
+        Table<Label, kRestrictionRows>* zellen;
+        int x;
+        int breite;
+    };
+    const Stoerspalte stoerliste[] = {
+        {&ui.lblGleisNr, 6840, 735}, {&ui.lblGleisEin, 7560, 1215}, {&ui.lblGleisBem, 8880, 2295}};
+    for (const Stoerspalte& s : stoerliste) {
+        for (int r = 0; r <= kRestrictionRows; ++r) {
+            const int y = r == 0 ? 3960 : 4080 + 240 * r;
+            QLabel* l = panelLabel(panel_, s.x, y, s.breite, 240, Qt::AlignLeft);
+            if (r == 0)
+                l->setFont(kopf);
+            labels_.emplace_back(LabelView(l), &(*s.zellen)[r]);
+        }
+    }
+    for (int i = 0; i <= 6; ++i) {
+        QLabel* l =
+            panelLabel(panel_, 11400, 3960 + 240 * i, i == 3 ? 2055 : 1935, 240, Qt::AlignLeft);
+        labels_.emplace_back(LabelView(l), &ui.lblAusgabe[i]);
+    }
+}
+
+void MainWindow::buildButtons() {
+    struct Knopf {
+        const char* name;
+        const char* tip;
+        Knopfbild bild;
+        int x;
+        int y;
+        void (*handler)(Game&);
+    };
+    // The phone, the fault help and the emergency stop come with the operations.
+    const Knopf knoepfe[] = {
+        {"cmdPause", "Pause", Knopfbild::Pause, 9120, 5880, onPause},
+        {"cmdTelefon", "Verbindung mit Lokführer", Knopfbild::Telefon, 10200, 5880, nullptr},
+        {"cmdStörung", "Signal-Entstörung", Knopfbild::Stoerung, 11280, 5880, nullptr},
+        {"cmdNothalt", "Nothalt", Knopfbild::Nothalt, 12360, 5880, nullptr},
+        {"cmdZugInfo", "Fahrplan-Details", Knopfbild::ZugInfo, 6960, 6960, onFahrplanDetails},
+        {"cmdStreckenInfo", "Strecken-Details", Knopfbild::StreckenInfo, 8040, 6960,
+         onStreckenDetails},
+        {"cmdGleisInfo", "Gleis-Informationen", Knopfbild::GleisInfo, 9120, 6960,
+         onGleisInformationen},
+        {"cmdGrafik", "Grafische Übersicht", Knopfbild::Grafik, 10200, 6960, onGrafischeUebersicht},
+        {"cmdAuswertung", "Auswertung", Knopfbild::Auswertung, 11280, 6960, onAuswertung},
+        {"cmdEnde", "Ende", Knopfbild::Ende, 12360, 6960, onBeenden},
+    };
+    for (const Knopf& k : knoepfe) {
+        auto* b = new QToolButton(panel_);
+        b->setObjectName(QString::fromUtf8(k.name));
+        b->setGeometry(rectTw(k.x, k.y, 855, 855));
+        b->setIcon(knopfIcon(k.bild));
+        b->setIconSize(QSize(px(855) - 16, px(855) - 16));
+        b->setToolTip(QString::fromUtf8(k.tip));
+        b->setFocusPolicy(Qt::NoFocus);
+        if (k.handler)
+            connect(b, &QToolButton::clicked, this, [this, h = k.handler] { act(h); });
+    }
 }
 
 void MainWindow::sync() {
@@ -122,6 +336,21 @@ void MainWindow::sync() {
     setText(lblSpeed_, ui.lblSpeed.caption);
     if (hscSpeed_->value() != ui.hscSpeed.value)
         hscSpeed_->setValue(ui.hscSpeed.value);
+    diagram_->sync();
+    for (auto& [view, model] : labels_)
+        view.sync(*model);
+    for (const Box& b : boxes_) {
+        if (b.w->isChecked() != b.model->checked)
+            b.w->setChecked(b.model->checked);
+        ui::setEnabled(b.w, b.model->enabled);
+    }
+    auto haken = [](QAction* a, bool on) {
+        if (a->isChecked() != on)
+            a->setChecked(on);
+    };
+    haken(mnuVormeldung_, !ui.frmVormeldung.chkNichtMehr.checked);
+    haken(mnuAusfahrt_, g_.s.Helfer[8] == 0);
+    haken(mnuMarkierung_, g_.s.Helfer[5] == 1);
 
     frmVamo_->sync();
     frmPause_->sync();
@@ -129,6 +358,13 @@ void MainWindow::sync() {
     frmFrage_->sync();
     frmAufhoeren_->sync();
     frmEinfahrt_->sync();
+    frmZugInfo_->sync();
+    frmStreckenInfo_->sync();
+    frmGleisInfo_->sync();
+    frmGrafik_->sync();
+    frmAuswertung_->sync();
+    frmVormeldung_->sync();
+    frmAusfahrt_->sync();
 }
 
 void MainWindow::onTimer() {

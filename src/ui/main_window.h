@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <vector>
 
 #include "core/game.h"
 #include "ui/clickable_label.h"
+#include "ui/diagram_view.h"
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
+#include "ui/info_windows.h"
+#include "ui/sync.h"
 
 namespace wl::ui {
 
@@ -32,16 +39,33 @@ protected:
 private:
     void buildMenus();
     void buildPanel();
+    void buildDiagram();
+    void buildAnnouncementPanels();
+    void buildLists();
+    void buildButtons();
     // Runs a core handler, then renders.
     void act(void (*handler)(Game&));
 
     Game& g_;
     QTimer timer_;
     QWidget* panel_ = nullptr;
+    DiagramView* diagram_ = nullptr;
     QLabel* lblName_ = nullptr;
     ClickableLabel* lblUhr_ = nullptr;
     QLabel* lblSpeed_ = nullptr;
     QScrollBar* hscSpeed_ = nullptr;
+
+    // Every label that follows a model label: track labels, announcement rows, the lists.
+    std::vector<std::pair<LabelView, const Label*>> labels_;
+    struct Box {
+        QCheckBox* w;
+        const CheckBox* model;
+    };
+    std::vector<Box> boxes_;
+    // The display switches of the menu show whether they are on.
+    QAction* mnuVormeldung_ = nullptr;
+    QAction* mnuAusfahrt_ = nullptr;
+    QAction* mnuMarkierung_ = nullptr;
 
     AboutWindow* frmVamo_ = nullptr;
     PauseWindow* frmPause_ = nullptr;
@@ -49,6 +73,13 @@ private:
     QuestionWindow* frmFrage_ = nullptr;
     QuitWindow* frmAufhoeren_ = nullptr;
     EntryWindow* frmEinfahrt_ = nullptr;
+    TrainInfoWindow* frmZugInfo_ = nullptr;
+    LineInfoWindow* frmStreckenInfo_ = nullptr;
+    TrackInfoWindow* frmGleisInfo_ = nullptr;
+    ProfileWindow* frmGrafik_ = nullptr;
+    StatisticsWindow* frmAuswertung_ = nullptr;
+    AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
+    ExitNoticeWindow* frmAusfahrt_ = nullptr;
 };
 
 }  // namespace wl::ui

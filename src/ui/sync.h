@@ -52,4 +52,39 @@ inline void setForeColour(QLabel* w, Rgb c) {
     }
 }
 
+// A label rendered from its model. It remembers what it last showed, so that a tick with nothing
+// new compares a few bytes per label and builds no Qt string at all.
+class LabelView {
+public:
+    LabelView() = default;
+    explicit LabelView(QLabel* w) : w_(w) {}
+    QLabel* widget() const { return w_; }
+
+    void sync(const Label& m) {
+        if (!init_ || m.caption != text_) {
+            text_ = m.caption;
+            w_->setText(qs(text_));
+        }
+        if (!init_ || m.foreColour != colour_) {
+            colour_ = m.foreColour;
+            QPalette p = w_->palette();
+            p.setColor(QPalette::Active, QPalette::WindowText, qcolour(colour_));
+            p.setColor(QPalette::Inactive, QPalette::WindowText, qcolour(colour_));
+            w_->setPalette(p);
+        }
+        if (!init_ || m.enabled != enabled_) {
+            enabled_ = m.enabled;
+            w_->setEnabled(enabled_);
+        }
+        init_ = true;
+    }
+
+private:
+    QLabel* w_ = nullptr;
+    std::string text_;
+    Rgb colour_ = 0;
+    bool enabled_ = true;
+    bool init_ = false;
+};
+
 }  // namespace wl::ui

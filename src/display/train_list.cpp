@@ -1,0 +1,426 @@
+#include "display/train_list.h"
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/text.h"
+#include "display/format.h"
+#include "interlocking/layout.h"
+
+namespace wl {
+
+namespace {
+
+constexpr Rgb Schwarz = 0x000000;
+constexpr Rgb Grau = 0x808080;
+constexpr Rgb Braun = 0x804000;
+constexpr Rgb Rot = 0xFF0000;
+constexpr Rgb Gruen = 0x008000;
+constexpr Rgb Orange = 0xFF8000;
+constexpr Rgb Magenta = 0xFF00FF;
+
+bool zwischen(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+bool istAusfall(int st) {
+    return st == 11 || st == 12 || st == 14 || st == 21;
+}
+
+// Every cell of row r in both lists, for the rules that colour or empty a whole row.
+template <class F>
+void jedeZelle(Screen& ui, int r, F f) {
+    for (ListColumn* c : {&ui.lblZugNr, &ui.lblZugWeg, &ui.lblZugRel, &ui.lblZugLänge, &ui.lblZugHG,
+                          &ui.lblZugStatus, &ui.lblZugBem}) {
+        f((*c)[r]);
+    }
+    FrmZugInfo& d = ui.frmZugInfo;
+    for (ListColumn* c : {&d.lblZugNr, &d.lblZugArt, &d.lblZugGeschw, &d.lblZugHG, &d.lblZugGew,
+                          &d.lblZugLänge, &d.lblZugPos, &d.lblZugRicht, &d.lblZugBf0, &d.lblZugBf1,
+                          &d.lblZugBf2, &d.lblZugBf3, &d.lblZugBf4}) {
+        f((*c)[r]);
+    }
+}
+
+void farbenSetzen(Game& g, int r, int z) {
+    const State& s = g.s;
+    Screen& ui = g.ui;
+    FrmZugInfo& d = ui.frmZugInfo;
+    const int st = s.ZugStatus[z];
+    const bool gz = istGueterzug(z);
+    const int v = s.ZugVersp[z];
+    const int ein = s.ZugVerspEin[z];
+
+    // Base: active trains black, waiting and finished ones grey; leaving trains brown, the
+    // parked measuring train black.
+    const Rgb basis = zwischen(st, 1, 9) ? Schwarz : Grau;
+    jedeZelle(ui, r, [basis](Label& l) { l.foreColour = basis; });
+    ui.lblZugStatus[r].foreColour = zwischen(st, 2, 9) ? Schwarz : Grau;
+    d.lblZugPos[r].foreColour = zwischen(st, 2, 9) ? Schwarz : Grau;
+    if (st == 10 || st == 20 || st == 21)
+        jedeZelle(ui, r, [](Label& l) { l.foreColour = Braun; });
+    if (st == 13)
+        jedeZelle(ui, r, [](Label& l) { l.foreColour = Schwarz; });
+
+    // Delay cell: red while it grows, green while it shrinks; the last rule that applies wins.
+    Rgb& rel = ui.lblZugRel[r].foreColour;
+    if (zwischen(st, 1, 9))
+        rel = Schwarz;
+    if (st > 0) {
+        if (v > ein && v > 0)
+            rel = Rot;
+        if (v < ein && ein > 0)
+            rel = Gruen;
+        if (v == ein)
+            rel = Schwarz;
+        if (gz && v < ein - 9)
+            rel = Gruen;
+        if (st == 11 || st == 12 || st > 13)
+            rel = Grau;
+        if (st == 10 || st > 19) {
+            rel = Braun;
+            if (gz && v < ein - 9)
+                rel = Gruen;
+            if (gz && s.ZugVerspAus[z] < ein - 9)
+                rel = Orange;
+        }
+    }
+
+    // Length: the main list warns above 645 m (too long for some station tracks), the details
+    // from 650 m on. The measuring train is never overlong.
+    const int laenge = s.ZugLaenge[z];
+    Rgb& lh = ui.lblZugLänge[r].foreColour;
+    if (laenge <= 645 || z == kMessZug) {
+        lh = Grau;
+        if (zwischen(st, 1, 9) || st == 13)
+            lh = Schwarz;
+        if (st == 10 || st > 19)
+            lh = Braun;
+    } else if (st < 10) {
+        lh = Rot;
+    }
+    Rgb& ld = d.lblZugLänge[r].foreColour;
+    if (laenge < 650) {
+        ld = Grau;
+        if (zwischen(st, 1, 9))
+            ld = Schwarz;
+        if (st == 10 || st == 20)
+            ld = Braun;
+    } else {
+        ld = Rot;
+    }
+    if (z == kMessZug && st == 13)
+        ld = Schwarz;
+}
+
+const char* laufweg(const State& s, int z) {
+    const char* t = s.ZugRicht[z] == 1 ? "Röpp - Lang" : "Lang - Röpp";
+    // The two trains that start or end their day in Zwötzen.
+    if (z == 41)
+        t = "Zwöt - Röpp";
+    if (z == 42)
+        t = "Zwöt - Lang";
+    if (z == 83)
+        t = "Lang - Zwöt";
+    if (z == 84)
+        t = "Röpp - Zwöt";
+    return t;
+}
+
+void statusText(Label& l, int st) {
+    switch (st) {
+        case 0:
+            l.caption = "im Zulauf";
+            break;
+        case 1:
+            l.caption = "vorgemeldet";
+            l.foreColour = Magenta;
+            break;
+        case 2:
+            l.caption = "angenommen";
+            break;
+        case 3:
+            l.caption = "am Bahnsteig";
+            break;
+        case 4:
+            l.caption = "stehend";
+            break;
+        case 5:
+            l.caption = "beschleunigend";
+            break;
+        case 6:
+            l.caption = "fahrend";
+            break;
+        case 7:
+            l.caption = "bremsend";
+            break;
+        case 8:
+            l.caption = "Nothalt";
+            break;
+        case 9:
+            l.caption = "Sonderfall";
+            break;
+        case 10:
+        case 20:
+            l.caption = "fertig";
+            break;
+        case 11:
+        case 12:
+        case 14:
+        case 21:
+            l.caption = "AUSFALL";
+            l.foreColour = Rot;
+            break;
+        case 13:
+            l.caption = "parkend";
+            break;
+        default:
+            break;  // other codes keep the last text
+    }
+}
+
+void bemerkung(Game& g, Label& l, int z, bool geradeSekunde) {
+    State& s = g.s;
+    const int st = s.ZugStatus[z];
+    const int bem = s.ZugBem[z];
+    l.caption.clear();
+
+    // Instructions given by phone: in brackets while not yet under way.
+    if (zwischen(st, 2, 4)) {
+        if (bem == 1)
+            l.caption = "(langsam fahren)";
+        if (bem == 2 || bem == 3)
+            l.caption = "(Fahrzeit kürzen)";
+    }
+    if (zwischen(st, 5, 7)) {
+        if (bem == 1)
+            l.caption = "langsam fahrend";
+        if (bem == 2 || bem == 3)
+            l.caption = "Fahrzeit kürzend";
+    }
+
+    // The day's extra trains are pointed out until they are due.
+    const bool sonderzug = z == 19 || z == 20 || zwischen(z, 85, 88);
+    if (sonderzug && bem == 0) {
+        const int faellig = (s.ZugRicht[z] == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) + s.ZugVersp[z];
+        if (s.ZugRicht[z] >= 1 && s.ZugRicht[z] <= 2 && s.ZeitZeit < faellig) {
+            l.caption = "zusätzlicher Zug";
+        }
+    }
+
+    // What holds the train up.
+    switch (bem) {
+        case 4:
+        case 9:
+            l.caption = "noch Nothalt";
+            break;
+        case 5:
+            l.caption = "vorziehend";
+            break;
+        case 6:
+            l.caption = "zurückdrückend";
+            break;
+        case 7:
+            l.caption = "Signal verfehlt";
+            break;
+        case 8:
+            l.caption = "Lokschaden";
+            break;
+        case 11:
+            l.caption = st == 13 ? "arbeitend" : "Halt bis Widerruf";
+            break;
+        case 13:
+            l.caption = "Halt wg. Störung";
+            break;
+        case 15:
+            l.caption = "Zugtrennung";
+            break;
+        default:
+            break;
+    }
+
+    // Written orders blink: shown on even seconds, the previous text on odd ones.
+    const int befehl = s.ZugBefehl[z];
+    if (geradeSekunde && zwischen(befehl, 1, 6)) {
+        l.foreColour = Gruen;
+        if (befehl == 1 || befehl == 5)
+            l.caption = "Befehl erhalten";
+        if (befehl == 2 || befehl == 6)
+            l.caption = "Befehl erledigt";
+        if (befehl == 3 && s.Stoer[30] != 9)
+            s.ZugBefehl[z] = 0;
+    }
+
+    // Why a train does not run.
+    if (st == 11 || st == 12 || st == 14 || st == 16 || st == 21) {
+        const int32_t a = s.ZugAusfall[z];
+        if (a > 240)
+            l.caption = "selbstverschuldet";
+        if (a == 5)
+            l.caption = "keine Fracht";
+        if (a == 6)
+            l.caption = "versp. Übergabe";
+        if (a == 7)
+            l.caption = "fehlende Lok";
+        if (a == 8)
+            l.caption = "Personalmangel";
+        if (a == 9)
+            l.caption = "Zuglaufstörung";
+    }
+
+    // How a finished run went.
+    if (st == 10 || st == 20) {
+        const int b = s.ZugBilanz[z];
+        if (b < 0) {
+            l.caption = std::to_string(-b) + " Min weniger";
+        } else if (b == 0) {
+            l.caption = "nicht zugesetzt";
+        } else if (b == 2222) {
+            l.caption = "planmäßig";
+        } else if (b == 3333) {
+            l.caption = "verfrüht";
+        } else if (b == 4444) {
+            l.caption.clear();
+        } else {
+            l.caption = std::to_string(b) + " Min dazu";
+        }
+    }
+}
+
+// "Gl. 03 - km 31,2"; 8 and 9 are the waiting cells in front of tracks 7 and 1.
+std::string positionText(const State& s, int z) {
+    const int g = static_cast<int>(s.ZugGleis[z]);
+    std::string t;
+    if (g == 8) {
+        t = "Gl. 07";
+    } else if (g == 9) {
+        t = "Gl. 01";
+    } else if (g < 8) {
+        t = "Gl. 0" + std::to_string(g);
+    } else {
+        t = "Gl. " + std::to_string(g);
+    }
+    return t + " - km " + streckenKmText(s.ZugPos[z]);
+}
+
+// Planned minute and track within the station: "04:24 (2)", "04:24 (--)".
+void fahrplanZelle(Label& l, int minute, int gleis, int bahnhof) {
+    l.caption = fahrplanZeit(minute);
+    if (minute < 1 || bahnhof == 0)
+        return;
+    const int imBahnhof = gleis - 10 * bahnhof;
+    l.caption += gleis > 0 ? " (" + std::to_string(imBahnhof) + ")" : std::string(" (--)");
+}
+
+}  // namespace
+
+void listenZeileLeeren(Game& g, int r) {
+    jedeZelle(g.ui, r, [](Label& l) { l.caption.clear(); });
+}
+
+void listenZeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
+    if (z == 0) {
+        listenZeileLeeren(g, r);
+        return;
+    }
+    const State& s = g.s;
+    Screen& ui = g.ui;
+    FrmZugInfo& d = ui.frmZugInfo;
+    const int st = s.ZugStatus[z];
+
+    farbenSetzen(g, r, z);
+
+    const std::string nr = std::to_string(s.ZugNr[z]);
+    ui.lblZugNr[r].caption = nr;
+    d.lblZugNr[r].caption = nr;
+    if (const char* art = gattungNachNummer(s.ZugNr[z]))
+        d.lblZugArt[r].caption = art;
+    ui.lblZugWeg[r].caption = laufweg(s, z);
+    ui.lblZugRel[r].caption = verspLang(s.ZugVersp[z]);
+    const std::string laenge = std::to_string(s.ZugLaenge[z]) + " m";
+    ui.lblZugLänge[r].caption = laenge;
+    d.lblZugLänge[r].caption = laenge;
+    ui.lblZugHG[r].caption = std::to_string(s.ZugHG[z]) + " km/h";
+    d.lblZugHG[r].caption = std::to_string(s.ZugHG[z]);
+    d.lblZugGew[r].caption = std::to_string(s.ZugGew[z]) + " t";
+    if (s.ZugRicht[z] == 1)
+        d.lblZugRicht[r].caption = "---->";
+    if (s.ZugRicht[z] == 2)
+        d.lblZugRicht[r].caption = "<----";
+
+    // Speed in km/h only while the train is on the line.
+    if (zwischen(st, 3, 9) || st == 13) {
+        const long kmh = static_cast<long>(std::floor(s.ZugGeschw[z] * 3.6f + 0.5f));
+        d.lblZugGeschw[r].caption = std::to_string(kmh) + " km/h";
+    } else {
+        d.lblZugGeschw[r].caption = "-----";
+    }
+
+    statusText(ui.lblZugStatus[r], st);
+    bemerkung(g, ui.lblZugBem[r], z, geradeSekunde);
+
+    // Position, or the state of a train that is not on the line.
+    Label& pos = d.lblZugPos[r];
+    pos.caption = positionText(s, z);
+    if (istAusfall(st)) {
+        pos.caption = "AUSFALL";
+        pos.foreColour = Rot;
+    }
+    if (st == 0)
+        pos.caption = "im Zulauf";
+    if (st == 1) {
+        pos.caption = "vorgemeldet";
+        pos.foreColour = Magenta;
+    }
+    if (st == 2)
+        pos.caption = "angenommen";
+    if (st == 9)
+        pos.caption = "Sonderfall";
+    if (st == 10 || st == 20)
+        pos.caption = "fertig";
+
+    fahrplanZelle(d.lblZugBf0[r], s.ZugBf0[z], 0, 0);
+    fahrplanZelle(d.lblZugBf1[r], s.ZugBf1[z], s.ZugGleisBf1[z], 1);
+    fahrplanZelle(d.lblZugBf2[r], s.ZugBf2[z], s.ZugGleisBf2[z], 2);
+    fahrplanZelle(d.lblZugBf3[r], s.ZugBf3[z], s.ZugGleisBf3[z], 3);
+    fahrplanZelle(d.lblZugBf4[r], s.ZugBf4[z], 0, 0);
+
+    // A cancelled train has no delay, length or speed to show.
+    if (istAusfall(st)) {
+        ui.lblZugRel[r].caption.clear();
+        ui.lblZugLänge[r].caption.clear();
+        ui.lblZugHG[r].caption.clear();
+        d.lblZugGeschw[r].caption.clear();
+        d.lblZugHG[r].caption.clear();
+        d.lblZugGew[r].caption.clear();
+        d.lblZugLänge[r].caption.clear();
+    }
+}
+
+void zuglisteFuellen(Game& g, bool geradeSekunde) {
+    const State& s = g.s;
+    int r = 0;
+    int c = 0;
+    for (int p = 1; p <= kMessZug; ++p) {
+        // The next train that still belongs in the list takes the next row.
+        const int z = s.ZugFolge[p];
+        const int st = s.ZugStatus[z];
+        if (!zwischen(st, 15, 19) && s.ZugRicht[z] > 0 && r < kListRows) {
+            r += 1;
+            c = z;
+        }
+        if (r >= 1 && r <= kListRows)
+            listenZeileFuellen(g, r, c, geradeSekunde);
+
+        // End of the day: once fewer than fifteen trains are left, the rows behind a removed
+        // train empty out instead of keeping stale trains.
+        const int n = s.ZugFolge[p + 1];
+        const int stn = s.ZugStatus[n];
+        if ((stn == 15 || stn == 16 || s.ZugRicht[n] == 0) && r > 12 &&
+            s.ZuegeFertig > s.ZuegeGesamt - 15) {
+            r += 1;
+            c = 0;
+        }
+    }
+}
+
+}  // namespace wl
