@@ -105,6 +105,15 @@ struct FrmFrage : Window {
 
 // The emergency-stop window: shown once every train stands; its button only hides it.
 struct FrmNothalt : Window {
+    FrmNothalt() {
+        caption = "Nothalt!";
+        lblNothalt.caption =
+            "Du hast einen Nothalt für alle Züge abgesetzt! Das bedeutet, daß alle Signal auf Rot "
+            "umgeschaltet haben und alle Züge anhalten mußten. Erst wenn du den Nothalt aufhebst, "
+            "kann der Betrieb weitergehen. Trotzdem mußt du jedem Zug einzeln die Erlaubnis zur "
+            "Weiterfahrt erteilen!";
+        cmdWeiter.caption = "Nothalt aufheben!";
+    }
     Label lblNothalt;
     Button cmdWeiter;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,6 +32,26 @@ bool showsLabel(QWidget* root, const QString& text) {
             return true;
     }
     return false;
+}
+
+// The diagram's label of a track, found by its name or, while it shows no train, its caption.
+QLabel* trackLabel(QWidget* root, const QString& name, const QString& caption) {
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (l->objectName() == name || l->text() == caption)
+            return l;
+    }
+    return nullptr;
+}
+
+void leftClick(QWidget* w) {
+    const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(mitte);
+    QMouseEvent press(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 void key(QWidget* w, int k) {
@@ -111,6 +132,24 @@ TEST_F(EntryWindowTest, OpensWithTheGamesTextsAndSetsTheRouteOnEnter) {
     pass();
     EXPECT_EQ(g.s.FahrStr[2], 0);
     EXPECT_EQ(g.s.FahrStr[12], 0);
+}
+
+TEST_F(EntryWindowTest, AClickOnTheDiagramOpensTheDialogAndAnIdleOneBeeps) {
+    MainWindow w(g);
+    w.show();
+    w.sync();
+    QLabel* gleis02 = trackLabel(&w, QStringLiteral("Gleis02"), QStringLiteral("Gleis 02"));
+    QLabel* gleis01 = trackLabel(&w, QStringLiteral("Gleis01"), QStringLiteral("Gleis 01"));
+    ASSERT_NE(gleis02, nullptr);
+    ASSERT_NE(gleis01, nullptr);
+    leftClick(gleis01);
+    EXPECT_EQ(platform.beeps, 1);
+    leftClick(gleis02);
+    auto* dlg = w.findChild<EntryWindow*>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(g.s.FahrStr[0], 2);
+    EXPECT_EQ(platform.beeps, 1);
 }
 
 TEST_F(EntryWindowTest, EscapeAndTheFrameAnswerNo) {
