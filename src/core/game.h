@@ -21,6 +21,10 @@ struct Game {
     // neither loses nor doubles a second.
     double echtzeit = -1;
 
+    // True while a tick runs. A modal box (the name prompt, a file message) keeps the window's
+    // event loop going, and a timer firing then must not start a tick inside the tick.
+    bool imTakt = false;
+
     // rnd after reseeding from the clock, as most of the game's draws do.
     double rndFromClock() {
         rng.reseedFromClock(platform.clockSeconds());

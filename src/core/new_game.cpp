@@ -29,7 +29,7 @@ std::string ersterTextwert(const std::string& zeile) {
         return zeile.substr(a + 1, e == std::string::npos ? std::string::npos : e - a - 1);
     }
     std::string feld = zeile.substr(a, zeile.find(',', a) - a);
-    std::size_t e = feld.find_last_not_of(" \t\r");
+    std::size_t e = feld.find_last_not_of(" \t");
     return e == std::string::npos ? std::string() : feld.substr(0, e + 1);
 }
 
@@ -37,6 +37,8 @@ std::string spielerLesen(const std::filesystem::path& datei) {
     std::ifstream in(datei, std::ios::binary);
     std::string zeile;
     std::getline(in, zeile);
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
     return ersterTextwert(zeile);
 }
 
@@ -45,16 +47,17 @@ std::string spielerLesen(const std::filesystem::path& datei) {
 void spielerSchreiben(const std::filesystem::path& datei, const std::string& name) {
     std::filesystem::path neu = datei;
     neu += ".neu";
+    bool geschrieben = false;
     {
         std::ofstream out(neu, std::ios::binary | std::ios::trunc);
         out << '"' << name << "\"\r\n";
         out.flush();
-        if (!out)
-            return;
+        geschrieben = static_cast<bool>(out);
     }
     std::error_code ec;
-    std::filesystem::rename(neu, datei, ec);
-    if (ec)
+    if (geschrieben)
+        std::filesystem::rename(neu, datei, ec);
+    if (!geschrieben || ec)
         std::filesystem::remove(neu, ec);
 }
 

@@ -382,7 +382,10 @@ void uhrAbleiten(Game& g) {
     s.ZeitSek = s.ZeitWert - s.ZeitZeit * 60;
 }
 
-void tick(Game& g) {
+namespace {
+
+// One tick's work; `tick` keeps it from running inside itself.
+void takt(Game& g) {
     State& s = g.s;
     if (!echtzeitZaehlen(g))
         return;
@@ -427,6 +430,16 @@ void tick(Game& g) {
     if (s.Spiel == 4)
         neustartFrage(g);
     StoerHilfe(g);
+}
+
+}  // namespace
+
+void tick(Game& g) {
+    if (g.imTakt)
+        return;
+    g.imTakt = true;
+    takt(g);
+    g.imTakt = false;
 }
 
 }  // namespace wl

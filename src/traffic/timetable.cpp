@@ -48,6 +48,9 @@ public:
         while (std::getline(in, zeile)) {
             ++nr;
             letzteZeile_ = nr;
+            // An editor may put a byte-order mark in front of the first line.
+            if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
+                zeile.erase(0, 3);
             if (zeile.find_first_not_of(" \t\r") == std::string::npos)
                 continue;
             std::size_t anfang = 0;

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
+#include "core/tick.h"
 #include "core/windows.h"
 #include "support/fake_platform.h"
 #include "support/timetable_files.h"
@@ -180,6 +181,43 @@ TEST_F(NewGameFixture, NameIsStoredQuotedAndSurvivesACommaAndTheNextStart) {
     NeuesSpiel(spiel);
     ASSERT_EQ(naechster.prompts.size(), 1u);
     EXPECT_EQ(spiel.s.Spieler, "Müller, Karl");
+}
+
+// The name box is modal: the window's timer keeps firing while it is open, and those ticks must
+// neither move the clock nor run a pass while the next game is being set up.
+TEST(NewGame, TheTimerDoesNotTickWhileTheNameBoxIsOpen) {
+    struct Plattform : test::FakePlatform {
+        Game* g = nullptr;
+        int32_t vorher = -1;
+        int32_t nachher = -1;
+        std::optional<std::string> inputBox(std::string_view, std::string_view,
+                                            std::string_view) override {
+            vorher = g->s.ZeitWert;
+            advance(1);
+            tick(*g);
+            nachher = g->s.ZeitWert;
+            return std::string("Erika");
+        }
+    };
+    test::TimetableFiles files;
+    Plattform platform;
+    platform.folder = files.dir;
+    Game g{platform};
+    platform.g = &g;
+    programmStart(g);
+    onAboutOk(g);
+    platform.advance(1);
+    tick(g);
+    ASSERT_EQ(g.s.ZeitWert, 14400);
+
+    // "Neu starten" while the name is still unknown: the running game's clock stands still.
+    g.s.Spieler.clear();
+    g.s.Spiel = 2;
+    platform.advance(1);
+    tick(g);
+    EXPECT_EQ(platform.nachher, platform.vorher);
+    EXPECT_EQ(g.s.ZeitWert, 14400);
+    EXPECT_EQ(g.s.Spieler, "Erika");
 }
 
 TEST_F(NewGameFixture, MissingPlayerFileIsCreatedAndAnEmptyNameIsUnknown) {

@@ -224,8 +224,9 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
 }
 
 TEST_F(TimetableFixture, SeparatorsAndSpreadOverLinesDoNotMatter) {
-    // One interval record spread over three lines, blanks and an empty line in between.
-    files.write("takt_ic1.dat", "  2,9\n\n15 , 21,\t27\r\n12,22,32,  7,7\n");
+    // One interval record spread over three lines, blanks and an empty line in between, saved by an
+    // editor that puts a byte-order mark first.
+    files.write("takt_ic1.dat", "\xEF\xBB\xBF  2,9\n\n15 , 21,\t27\r\n12,22,32,  7,7\n");
     readAndApply();
     EXPECT_EQ(g.s.ZugBf4[1], taktMinute(6, 27));
     EXPECT_EQ(g.s.ZugGleisBf3[1], 32);
