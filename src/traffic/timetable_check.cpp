@@ -70,13 +70,19 @@ int kategorieNr(int slot) {
 constexpr std::array<const char*, 5> kOrte{"Röppisch", "Debschwitz", "Zwötzen", "Bieblach",
                                            "Langenberg"};
 
+// Every place of the layout lies on a 100-m mark; taken to the mark, a single-precision
+// position does not shift a step of the model.
+double aufMarke(float pos) {
+    return std::round(static_cast<double>(pos) * 10) / 10;
+}
+
 // Timetable points: the two outer stations and the centres of the three crossing stations.
 double ortPos(int k) {
     if (k == 0)
-        return kPosRoeppisch;
+        return aufMarke(kPosRoeppisch);
     if (k == 4)
-        return kPosLangenberg;
-    return kBahnhoefe[static_cast<std::size_t>(k - 1)].mitte;
+        return aufMarke(kPosLangenberg);
+    return aufMarke(kBahnhoefe[static_cast<std::size_t>(k - 1)].mitte);
 }
 
 // Speed of the line band at a position; beyond the band's ends its end values hold.
@@ -92,7 +98,7 @@ double grenze(double pos, const Kategorie& c, const Gleise& gleise) {
     for (int b = 1; b <= 3; ++b) {
         const BahnhofDaten& bf = kBahnhoefe[static_cast<std::size_t>(b - 1)];
         const GleisDaten* g = gleisDaten(gleise[static_cast<std::size_t>(b)]);
-        if (bf.einfahrWest < pos && pos < bf.einfahrOst && g != nullptr) {
+        if (aufMarke(bf.einfahrWest) < pos && pos < aufMarke(bf.einfahrOst) && g != nullptr) {
             v = std::min(v, static_cast<double>(g->hg));
         }
     }
@@ -138,7 +144,7 @@ public:
             halt[static_cast<std::size_t>(n)] = true;
         if (c.haltepunkte) {
             for (const GleisDaten& g : kGleise) {
-                double h = g.halt;
+                double h = aufMarke(g.halt);
                 if (h > 0 && std::min(p0, p1) < h && h < std::max(p0, p1)) {
                     halt[static_cast<std::size_t>(std::nearbyint(std::abs(h - p0) / kSchritt))] =
                         true;
@@ -359,7 +365,8 @@ private:
         Gleise aufDemWeg{};
         for (int b = 1; b <= 3; ++b) {
             const BahnhofDaten& bf = kBahnhoefe[static_cast<std::size_t>(b - 1)];
-            if (bf.einfahrWest < std::max(p0, p1) && std::min(p0, p1) < bf.einfahrOst) {
+            if (aufMarke(bf.einfahrWest) < std::max(p0, p1) &&
+                std::min(p0, p1) < aufMarke(bf.einfahrOst)) {
                 aufDemWeg[static_cast<std::size_t>(b)] = gleise[static_cast<std::size_t>(b)];
             }
         }
