@@ -1,5 +1,6 @@
 #include "ui/diagram_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "interlocking/layout.h"
@@ -22,6 +23,8 @@ uint32_t merke(Rgb colour, bool visible) {
 
 DiagramView::DiagramView(QWidget* parent, const Screen& ui) : QWidget(parent), ui_(ui) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The view paints the panel's white itself, so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     shown_.reserve(128);
     scratch_.reserve(128);
     snapshot(shown_);
@@ -47,8 +50,15 @@ void DiagramView::sync() {
     }
 }
 
-void DiagramView::paintEvent(QPaintEvent*) {
+void DiagramView::paintEvent(QPaintEvent* e) {
+    // Most repaints are a few labels of the lists that changed their text; only what lies under
+    // them is drawn again.
+    const QRect bereich = e->rect();
+    auto trifft = [&bereich](QPointF a, QPointF b) {
+        return QRectF(a, b).normalized().adjusted(-4, -4, 4, 4).intersects(bereich);
+    };
     QPainter p(this);
+    p.fillRect(bereich, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The frame of the lists: under the diagram, between the train list and the restrictions,
@@ -63,14 +73,16 @@ void DiagramView::paintEvent(QPaintEvent*) {
     f.setBold(true);
     p.setFont(f);
     for (const DiagramCaption& c : kDiagramCaptions) {
+        if (!trifft(punkt(c.x, c.y), punkt(c.x + 2400, c.y + 255)))
+            continue;
         p.setPen(qcolour(c.colour));
         p.drawText(QRectF(punkt(c.x, c.y), QSizeF(px(2400), px(255))), Qt::AlignLeft | Qt::AlignTop,
                    QString::fromUtf8(c.text));
     }
 
-    auto linie = [&p, this](const DiagramLine& l) {
+    auto linie = [&p, &trifft, this](const DiagramLine& l) {
         const Line& m = ui_.*l.member;
-        if (!m.visible)
+        if (!m.visible || !trifft(punkt(l.x1, l.y1), punkt(l.x2, l.y2)))
             return;
         p.setPen(QPen(qcolour(m.colour), l.width, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(punkt(l.x1, l.y1), punkt(l.x2, l.y2));

@@ -255,6 +255,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
+        // A touch smaller than the window's font, so "Kilometer" keeps clear of "21,6".
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        p.setFont(f);
         const QFontMetrics fm = p.fontMetrics();
         for (const Text& t : kOrte) {
             const QString s = QString::fromUtf8(t.text);

@@ -131,7 +131,6 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildPanel() {
     panel_ = new QWidget(this);
-    panel_->setAutoFillBackground(true);
     QPalette pal = panel_->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
