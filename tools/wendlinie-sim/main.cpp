@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
-                     "[--autopilot] [--script FILE] [--snapshot-at HH:MM:SS]... "
+                     "[--autopilot] [--no-faults] [--script FILE] [--snapshot-at HH:MM:SS]... "
                      "[--report text|json]\n",
                      error.c_str());
         return 2;

@@ -49,6 +49,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.autopilot = true;
             continue;
         }
+        if (arg == "--no-faults") {
+            r.ohneStoerungen = true;
+            continue;
+        }
         auto v = value();
         if (!v)
             return std::nullopt;
