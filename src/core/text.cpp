@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -18,32 +19,61 @@ void textSetzen(std::string& ziel, const char* format, ...) {
 
 namespace {
 
-template <class... Args>
-std::string formatiert(const char* format, Args... args) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, args...);
-    return buf;
-}
+// A small text built digit by digit: the refresh writes hundreds of these every pass, and
+// printf-style formatting would cost more than the whole simulation.
+class Kurztext {
+public:
+    Kurztext& zeichen(char c) {
+        if (n_ < sizeof buf_)
+            buf_[n_++] = c;
+        return *this;
+    }
+    Kurztext& text(const char* t) {
+        while (*t != 0)
+            zeichen(*t++);
+        return *this;
+    }
+    // The number with at least `stellen` digits, zeros in front.
+    Kurztext& zahl(long v, int stellen = 1) {
+        if (v < 0) {
+            zeichen('-');
+            v = -v;
+        }
+        char ziffern[24];
+        auto [ende, ec] = std::to_chars(ziffern, ziffern + sizeof ziffern, v);
+        (void)ec;
+        for (long k = ende - ziffern; k < stellen; ++k)
+            zeichen('0');
+        for (char* c = ziffern; c != ende; ++c)
+            zeichen(*c);
+        return *this;
+    }
+    operator std::string() const { return std::string(buf_, n_); }
+
+private:
+    char buf_[40];
+    size_t n_ = 0;
+};
 
 // Sign, at least two digits, and the cap beyond which only the cap is shown.
 std::string versp(int v, int kappe) {
     if (v > kappe)
-        return formatiert("+%d", kappe);
+        return Kurztext().zeichen('+').zahl(kappe);
     if (v < -kappe)
-        return formatiert("-%d", kappe);
-    return formatiert("%c%02d", v < 0 ? '-' : '+', v < 0 ? -v : v);
+        return Kurztext().zeichen('-').zahl(kappe);
+    return Kurztext().zeichen(v < 0 ? '-' : '+').zahl(v < 0 ? -v : v, 2);
 }
 
 // A number of tenths written with a decimal comma, the ",0" kept for whole values.
 std::string zehntelText(long zehntel) {
     long a = zehntel < 0 ? -zehntel : zehntel;
-    return formatiert("%s%ld,%ld", zehntel < 0 ? "-" : "", a / 10, a % 10);
+    return Kurztext().text(zehntel < 0 ? "-" : "").zahl(a / 10).zeichen(',').zahl(a % 10);
 }
 
 }  // namespace
 
 std::string zweistellig(int n) {
-    return formatiert("%s%02d", n < 0 ? "-" : "", n < 0 ? -n : n);
+    return Kurztext().zahl(n, 2);
 }
 
 std::string verspKurz(int minuten) {
@@ -55,7 +85,7 @@ std::string verspLang(int minuten) {
 }
 
 std::string uhrText(int stunden, int minuten, int sekunden) {
-    return formatiert("%02d:%02d:%02d", stunden, minuten, sekunden);
+    return Kurztext().zahl(stunden, 2).zeichen(':').zahl(minuten, 2).zeichen(':').zahl(sekunden, 2);
 }
 
 std::string fahrplanZeit(int m) {
@@ -64,8 +94,8 @@ std::string fahrplanZeit(int m) {
     const int stunde = m / 60;
     // After midnight the hour starts again at 0, written without a leading zero.
     if (m > 1439)
-        return formatiert("%d:%02d", stunde - 24, m % 60);
-    return formatiert("%02d:%02d", stunde, m % 60);
+        return Kurztext().zahl(stunde - 24).zeichen(':').zahl(m % 60, 2);
+    return Kurztext().zahl(stunde, 2).zeichen(':').zahl(m % 60, 2);
 }
 
 std::string prozentText(double prozent) {
@@ -75,7 +105,7 @@ std::string prozentText(double prozent) {
 std::string zweiDezimalen(double wert) {
     const long h = static_cast<long>(std::floor(wert * 100.0 + 0.5));
     const long a = h < 0 ? -h : h;
-    return formatiert("%s%ld,%02ld", h < 0 ? "-" : "", a / 100, a % 100);
+    return Kurztext().text(h < 0 ? "-" : "").zahl(a / 100).zeichen(',').zahl(a % 100, 2);
 }
 
 }  // namespace wl
