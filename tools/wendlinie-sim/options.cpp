@@ -49,6 +49,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.autopilot = true;
             continue;
         }
+        if (arg == "--quiet-day") {
+            o.quietDay = true;
+            continue;
+        }
+        if (arg == "--runs-report") {
+            o.runs = true;
+            continue;
+        }
         auto v = value();
         if (!v)
             return std::nullopt;
