@@ -1,35 +1,80 @@
 #include "core/text.h"
 
+#include <charconv>
+#include <cstdarg>
+#include <cstdio>
+
 #include <cmath>
 
 namespace wl {
 
-std::string zweistellig(int n) {
-    std::string t = std::to_string(n < 0 ? -n : n);
-    if (t.size() < 2)
-        t.insert(0, "0");
-    return n < 0 ? "-" + t : t;
+void textSetzen(std::string& ziel, const char* format, ...) {
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    ziel.assign(buf);
 }
 
 namespace {
 
+// A small text built digit by digit: the refresh writes hundreds of these every pass, and
+// printf-style formatting would cost more than the whole simulation.
+class Kurztext {
+public:
+    Kurztext& zeichen(char c) {
+        if (n_ < sizeof buf_)
+            buf_[n_++] = c;
+        return *this;
+    }
+    Kurztext& text(const char* t) {
+        while (*t != 0)
+            zeichen(*t++);
+        return *this;
+    }
+    // The number with at least `stellen` digits, zeros in front.
+    Kurztext& zahl(long v, int stellen = 1) {
+        if (v < 0) {
+            zeichen('-');
+            v = -v;
+        }
+        char ziffern[24];
+        auto [ende, ec] = std::to_chars(ziffern, ziffern + sizeof ziffern, v);
+        (void)ec;
+        for (long k = ende - ziffern; k < stellen; ++k)
+            zeichen('0');
+        for (char* c = ziffern; c != ende; ++c)
+            zeichen(*c);
+        return *this;
+    }
+    operator std::string() const { return std::string(buf_, n_); }
+
+private:
+    char buf_[40];
+    size_t n_ = 0;
+};
+
 // Sign, at least two digits, and the cap beyond which only the cap is shown.
 std::string versp(int v, int kappe) {
     if (v > kappe)
-        return "+" + std::to_string(kappe);
+        return Kurztext().zeichen('+').zahl(kappe);
     if (v < -kappe)
-        return "-" + std::to_string(kappe);
-    return (v < 0 ? "-" : "+") + zweistellig(v < 0 ? -v : v);
+        return Kurztext().zeichen('-').zahl(kappe);
+    return Kurztext().zeichen(v < 0 ? '-' : '+').zahl(v < 0 ? -v : v, 2);
 }
 
 // A number of tenths written with a decimal comma, the ",0" kept for whole values.
 std::string zehntelText(long zehntel) {
-    std::string t = zehntel < 0 ? "-" : "";
     long a = zehntel < 0 ? -zehntel : zehntel;
-    return t + std::to_string(a / 10) + "," + std::to_string(a % 10);
+    return Kurztext().text(zehntel < 0 ? "-" : "").zahl(a / 10).zeichen(',').zahl(a % 10);
 }
 
 }  // namespace
+
+std::string zweistellig(int n) {
+    return Kurztext().zahl(n, 2);
+}
 
 std::string verspKurz(int minuten) {
     return versp(minuten, 99);
@@ -40,7 +85,7 @@ std::string verspLang(int minuten) {
 }
 
 std::string uhrText(int stunden, int minuten, int sekunden) {
-    return zweistellig(stunden) + ":" + zweistellig(minuten) + ":" + zweistellig(sekunden);
+    return Kurztext().zahl(stunden, 2).zeichen(':').zahl(minuten, 2).zeichen(':').zahl(sekunden, 2);
 }
 
 std::string fahrplanZeit(int m) {
@@ -48,8 +93,9 @@ std::string fahrplanZeit(int m) {
         return {};
     const int stunde = m / 60;
     // After midnight the hour starts again at 0, written without a leading zero.
-    std::string t = m > 1439 ? std::to_string(stunde - 24) : zweistellig(stunde);
-    return t + ":" + zweistellig(m % 60);
+    if (m > 1439)
+        return Kurztext().zahl(stunde - 24).zeichen(':').zahl(m % 60, 2);
+    return Kurztext().zahl(stunde, 2).zeichen(':').zahl(m % 60, 2);
 }
 
 std::string prozentText(double prozent) {
@@ -59,8 +105,7 @@ std::string prozentText(double prozent) {
 std::string zweiDezimalen(double wert) {
     const long h = static_cast<long>(std::floor(wert * 100.0 + 0.5));
     const long a = h < 0 ? -h : h;
-    return (h < 0 ? "-" : "") + std::to_string(a / 100) + "," +
-           zweistellig(static_cast<int>(a % 100));
+    return Kurztext().text(h < 0 ? "-" : "").zahl(a / 100).zeichen(',').zahl(a % 100, 2);
 }
 
 }  // namespace wl

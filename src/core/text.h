@@ -10,6 +10,10 @@ namespace wl {
 // "04:00:00": the clock label.
 std::string uhrText(int stunden, int minuten, int sekunden);
 
+// Writes a printf-style text into `ziel` in place. The display refresh rewrites the same captions
+// every pass; formatting into the string's own room spares an allocation each time.
+void textSetzen(std::string& ziel, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // Two digits with a leading zero, "07".
 std::string zweistellig(int n);
 

@@ -240,26 +240,28 @@ void auswertung(Game& g) {
     }
 }
 
-std::string zuege(int n, const char* einzahl, const char* mehrzahl) {
-    return std::to_string(n) + (n == 1 ? einzahl : mehrzahl);
+const char* zahlwort(int n, const char* einzahl, const char* mehrzahl) {
+    return n == 1 ? einzahl : mehrzahl;
 }
 
 void ausgabe(Game& g) {
     const State& s = g.s;
     Table<Label, 6>& a = g.ui.lblAusgabe;
-    a[0].caption = "derzeit " + zuege(s.ZuegeAktiv, " aktiver Zug", " aktive Züge");
-    a[1].caption = zuege(s.ZuegeFertig, " Zug abgehandelt", " Züge abgehandelt");
+    textSetzen(a[0].caption, "derzeit %d %s", s.ZuegeAktiv,
+               zahlwort(s.ZuegeAktiv, "aktiver Zug", "aktive Züge"));
+    textSetzen(a[1].caption, "%d %s", s.ZuegeFertig,
+               zahlwort(s.ZuegeFertig, "Zug abgehandelt", "Züge abgehandelt"));
     const int m = s.ZuegeGesamt - s.ZuegeFertig - s.ZuegeAktiv;
     if (m < 1) {
         a[2].caption = "kein Zug mehr im Zulauf";
     } else {
-        a[2].caption = "noch " + zuege(m, " Zug im Zulauf", " Züge im Zulauf");
+        textSetzen(a[2].caption, "noch %d %s", m, zahlwort(m, "Zug im Zulauf", "Züge im Zulauf"));
     }
     const int straf = s.PktStrBü + s.PktStrGl + s.PktStrPass + s.PktStrAnnehm + s.PktStrCheat;
-    a[3].caption = "Strafpunkte: " + std::to_string(straf);
-    a[4].caption = "Bonuspunkte: " + std::to_string(s.PktBonVerfr + s.PktBonLangs);
-    a[5].caption = "Ersatzpunkte: " + std::to_string(s.PktErsVersp + s.PktErsStör + s.PktErsAusf);
-    a[6].caption = "Punkte gesamt: " + std::to_string(s.PktGesamt);
+    textSetzen(a[3].caption, "Strafpunkte: %d", straf);
+    textSetzen(a[4].caption, "Bonuspunkte: %d", s.PktBonVerfr + s.PktBonLangs);
+    textSetzen(a[5].caption, "Ersatzpunkte: %d", s.PktErsVersp + s.PktErsStör + s.PktErsAusf);
+    textSetzen(a[6].caption, "Punkte gesamt: %d", s.PktGesamt);
 }
 
 }  // namespace

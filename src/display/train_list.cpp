@@ -1,6 +1,7 @@
 #include "display/train_list.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/game.h"
 #include "core/text.h"
@@ -287,19 +288,16 @@ void bemerkung(Game& g, Label& l, int z, bool geradeSekunde) {
 }
 
 // "Gl. 03 - km 31,2"; 8 and 9 are the waiting cells in front of tracks 7 and 1.
-std::string positionText(const State& s, int z) {
+void positionText(const State& s, int z, std::string& text) {
     const int g = static_cast<int>(s.ZugGleis[z]);
-    std::string t;
-    if (g == 8) {
-        t = "Gl. 07";
-    } else if (g == 9) {
-        t = "Gl. 01";
-    } else if (g < 8) {
-        t = "Gl. 0" + std::to_string(g);
-    } else {
-        t = "Gl. " + std::to_string(g);
-    }
-    return t + " - km " + streckenKmText(s.ZugPos[z]);
+    const int gleis = g == 8 ? 7 : g == 9 ? 1 : g;
+    // Written in place: the text is longer than a short string and would cost an allocation
+    // every pass.
+    const long zehntel = streckenKmZehntel(s.ZugPos[z]);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "Gl. %02d - km %s%ld,%ld", gleis, zehntel < 0 ? "-" : "",
+                  std::labs(zehntel) / 10, std::labs(zehntel) % 10);
+    text.assign(buf);
 }
 
 // Planned minute and track within the station: "04:24 (2)", "04:24 (--)".
@@ -360,7 +358,7 @@ void listenZeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
 
     // Position, or the state of a train that is not on the line.
     Label& pos = d.lblZugPos[r];
-    pos.caption = positionText(s, z);
+    positionText(s, z, pos.caption);
     if (istAusfall(st)) {
         pos.caption = "AUSFALL";
         pos.foreColour = Rot;
@@ -400,6 +398,7 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
     const State& s = g.s;
     int r = 0;
     int c = 0;
+    int gefuellt = 0;  // how often row r has been filled with train c in a row
     for (int p = 1; p <= kMessZug; ++p) {
         // The next train that still belongs in the list takes the next row.
         const int z = s.ZugFolge[p];
@@ -407,9 +406,15 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
         if (!zwischen(st, 15, 19) && s.ZugRicht[z] > 0 && r < kListRows) {
             r += 1;
             c = z;
+            gefuellt = 0;
         }
-        if (r >= 1 && r <= kListRows)
+        // A row stays with its train over many list positions. The first fill may settle a
+        // blinking order (3 becomes 0), so the second shows the settled text; further fills of
+        // the same train change nothing and are left out.
+        if (r >= 1 && r <= kListRows && gefuellt < 2) {
             listenZeileFuellen(g, r, c, geradeSekunde);
+            ++gefuellt;
+        }
 
         // End of the day: once fewer than fifteen trains are left, the rows behind a removed
         // train empty out instead of keeping stale trains.
@@ -419,6 +424,7 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
             s.ZuegeFertig > s.ZuegeGesamt - 15) {
             r += 1;
             c = 0;
+            gefuellt = 0;
         }
     }
 }

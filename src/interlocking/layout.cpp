@@ -352,11 +352,15 @@ const std::span<const ElementDaten> kElemente{kElementTabelle};
 const std::span<const BahnuebergangDaten> kBahnuebergaenge{kBueTabelle};
 const std::span<const Bezugspunkt> kBezugspunkte{kBezugTabelle};
 
+long streckenKmZehntel(float pos) {
+    // Worked out in single precision like the position itself, so that 20.15 reads as the
+    // 41,75 it stands for and not as the 41,7499... it is stored as. A half tenth rounds away
+    // from zero, as a printed figure does.
+    return std::lround(pos * 10.0f + 216.0f);
+}
+
 std::string streckenKmText(float pos) {
-    // Whole tenths of a line km, worked out in single precision like the position itself, so
-    // that 20.15 reads as the 41,75 it stands for and not as the 41,7499... it is stored as.
-    // A half tenth rounds away from zero, as a printed figure does.
-    const long zehntel = std::lround(pos * 10.0f + 216.0f);
+    const long zehntel = streckenKmZehntel(pos);
     const long betrag = std::labs(zehntel);
     std::string text = zehntel < 0 ? "-" : "";
     text += std::to_string(betrag / 10);

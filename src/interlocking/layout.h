@@ -29,6 +29,8 @@ inline constexpr float kStartPosRichtung2 = 25.0f;  // a direction-2 train waits
 
 // Line km of a position with one decimal and a decimal comma: 0.0 → "21,6", 24.9 → "46,5".
 std::string streckenKmText(float pos);
+// The same in whole tenths of a line km (216 for Röppisch centre).
+long streckenKmZehntel(float pos);
 float positionVonStreckenKm(float streckenKm);
 
 // --- tracks -------------------------------------------------------------------------------------

@@ -14,8 +14,9 @@ namespace wl::sim {
 
 namespace {
 
-// A shift that has not ended by 26:00 never will.
-constexpr int32_t kLetzteSekunde = 26 * 3600;
+// The last trains are due soon after 01:00; a shift that has not ended by four in the morning
+// never will.
+constexpr int32_t kLetzteSekunde = 28 * 3600;
 constexpr size_t kMeldungen = 50;
 
 }  // namespace
@@ -53,7 +54,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         if (s.Spiel == 1 && !o.until && schichtZuEnde(g))
             break;
         if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
-            verstoss("the shift did not end by 26:00:00");
+            verstoss("the shift did not end by 28:00:00");
             break;
         }
         bool pass = s.Spiel == 1;
@@ -63,6 +64,10 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
             ++r.passes;
             for (auto& v : invariantenPruefen(s))
                 verstoss(clockText(s.ZeitWert) + " " + v);
+        }
+        if (s.Spiel == 1 && !r.started && o.ohneStoerungen) {
+            for (int flagge : {46, 47, 48, 49})
+                s.Stoer[flagge] = 1;
         }
         if (s.Spiel == 1)
             r.started = true;

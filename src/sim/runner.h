@@ -27,6 +27,9 @@ struct RunOptions {
     int speed = 1;
     std::optional<int32_t> until;  // game seconds; none = until the end of the shift
     bool autopilot = false;
+    // A day without major disturbances: the generator's once-a-day flags start as used up. Until
+    // the fault help, the phone and written orders exist, nobody could clear one.
+    bool ohneStoerungen = false;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
 };

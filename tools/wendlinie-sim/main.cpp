@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
-                     "[--autopilot] [--script FILE] [--snapshot-at HH:MM:SS]... "
-                     "[--report text|json] [--runs-report] [--quiet-day]\n",
+                     "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
+                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report]\n",
                      error.c_str());
         return 2;
     }
@@ -127,11 +127,11 @@ int main(int argc, char** argv) {
     size_t nextAction = 0;
     std::vector<bool> snapped(o.snapshots.size(), false);
     sim::Fahrtenbuch fahrtenbuch;
-    bool ruhig = false;
+    bool puenktlich = false;
     o.run.afterTick = [&](Game& g) {
-        if (o.quietDay && !ruhig && g.s.Spiel == 1) {
-            sim::ruhigerTag(g.s);
-            ruhig = true;
+        if (o.punctual && !puenktlich && g.s.Spiel == 1) {
+            sim::puenktlicherTag(g.s);
+            puenktlich = true;
         }
         if (o.runs)
             fahrtenbuch.beobachte(g.s);

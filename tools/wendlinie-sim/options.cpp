@@ -49,8 +49,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.autopilot = true;
             continue;
         }
-        if (arg == "--quiet-day") {
-            o.quietDay = true;
+        if (arg == "--no-faults") {
+            r.ohneStoerungen = true;
+            continue;
+        }
+        if (arg == "--punctual") {
+            o.punctual = true;
             continue;
         }
         if (arg == "--runs-report") {

@@ -14,7 +14,7 @@ struct Options {
     std::filesystem::path script;
     std::vector<int32_t> snapshots;  // game seconds
     std::string report;              // "", "text" or "json"
-    bool quietDay = false;           // --quiet-day: no entry delays, no large faults
+    bool punctual = false;           // --punctual: every train at the border at its minute
     bool runs = false;               // --runs-report: every train's run against its timetable
 };
 

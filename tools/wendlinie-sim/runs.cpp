@@ -67,15 +67,13 @@ std::string planUhr(int minute) {
 
 }  // namespace
 
-void ruhigerTag(State& s) {
+void puenktlicherTag(State& s) {
     for (int z = 1; z <= kMessZug; ++z) {
         if (z == 41 || z == 42)
             continue;  // these stand in Zwötzen overnight, on the game's own times
         s.ZugVerspEin[z] = 0;
         s.ZugVersp[z] = 0;
     }
-    for (int k = 46; k <= 49; ++k)
-        s.Stoer[k] = 1;
 }
 
 void Fahrtenbuch::beobachte(const State& s) {

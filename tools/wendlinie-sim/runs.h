@@ -8,14 +8,14 @@
 
 namespace wl::sim {
 
+// For measuring the timetable alone: every train reaches the border at its minute, without the
+// day's drawn entry delays. Call once, as the new game has begun.
+void puenktlicherTag(State& s);
+
 // The log of every train's run: when it entered the line, passed the five timetable points
 // (Röppisch, Debschwitz, Zwötzen, Bieblach, Langenberg: the head at the station's centre) and
 // ended its run, whether a fault was about meanwhile and whether the dispatcher held it. It shows
-// how the timetable's running times hold against the trains as they really run. For measuring the
-// timetable alone: every train reaches the border at its minute, and the day's large faults count
-// as already drawn, so none comes. Call once, as the new game has begun.
-void ruhigerTag(State& s);
-
+// how the timetable's running times hold against the trains as they really run.
 class Fahrtenbuch {
 public:
     // After every tick: notes what changed since the last one.
