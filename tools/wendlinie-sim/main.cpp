@@ -11,6 +11,7 @@
 #include "core/json.h"
 #include "core/state.h"
 #include "options.h"
+#include "runs.h"
 #include "script.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -107,8 +108,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
-                     "[--autopilot] [--no-faults] [--script FILE] [--snapshot-at HH:MM:SS]... "
-                     "[--report text|json]\n",
+                     "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
+                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report]\n",
                      error.c_str());
         return 2;
     }
@@ -125,7 +126,15 @@ int main(int argc, char** argv) {
     // snapshot at the time of an action shows the state after it and before the next pass.
     size_t nextAction = 0;
     std::vector<bool> snapped(o.snapshots.size(), false);
+    sim::Fahrtenbuch fahrtenbuch;
+    bool puenktlich = false;
     o.run.afterTick = [&](Game& g) {
+        if (o.punctual && !puenktlich && g.s.Spiel == 1) {
+            sim::puenktlicherTag(g.s);
+            puenktlich = true;
+        }
+        if (o.runs)
+            fahrtenbuch.beobachte(g.s);
         while (nextAction < actions.size() && actions[nextAction].time <= g.s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
             if (!sim::perform(g, a)) {
@@ -155,5 +164,7 @@ int main(int argc, char** argv) {
     }
     if (!o.report.empty())
         bericht(o, g.s, r);
+    if (o.runs)
+        fahrtenbuch.drucke(g.s, stdout);
     return r.violationCount == 0 ? 0 : 1;
 }

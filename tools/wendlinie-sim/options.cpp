@@ -53,6 +53,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.ohneStoerungen = true;
             continue;
         }
+        if (arg == "--punctual") {
+            o.punctual = true;
+            continue;
+        }
+        if (arg == "--runs-report") {
+            o.runs = true;
+            continue;
+        }
         auto v = value();
         if (!v)
             return std::nullopt;

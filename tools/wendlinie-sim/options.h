@@ -14,6 +14,8 @@ struct Options {
     std::filesystem::path script;
     std::vector<int32_t> snapshots;  // game seconds
     std::string report;              // "", "text" or "json"
+    bool punctual = false;           // --punctual: every train at the border at its minute
+    bool runs = false;               // --runs-report: every train's run against its timetable
 };
 
 // "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
