@@ -1,6 +1,8 @@
 #include "core/invariants.h"
 
 #include "core/state.h"
+#include "interlocking/interlocking.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -8,10 +10,6 @@ namespace {
 
 bool aufDerStrecke(int status) {
     return status >= 3 && status <= 9;
-}
-
-bool istGleis(int t) {
-    return (t >= 1 && t <= 7) || (t >= 11 && t <= 13) || (t >= 21 && t <= 24) || t == 31 || t == 32;
 }
 
 }  // namespace
@@ -59,6 +57,21 @@ std::vector<std::string> invariantenPruefen(const State& s) {
         if (s.ZugRicht[z] != 0 && s.GleisRicht[t] != s.ZugRicht[z]) {
             v.push_back("train " + std::to_string(s.ZugNr[z]) + " in line track " +
                         std::to_string(t) + " runs against the route set there");
+        }
+    }
+
+    // A route in use holds its points locked (21, 22; 51, 52 when failed) until the train is past.
+    for (const ElementDaten& e : kElemente) {
+        if (e.art != ElementArt::Kehle || (s.FahrStr[e.nr] != 3 && s.FahrStr[e.nr] != 4)) {
+            continue;
+        }
+        for (int w : e.weichen) {
+            int lage = s.WeicheLage[w];
+            if (kehleBefaehrtWeiche(e.nr, w) && lage != 21 && lage != 22 && lage != 51 &&
+                lage != 52) {
+                v.push_back("points " + std::to_string(w) + " stand at " + std::to_string(lage) +
+                            " under route element " + std::to_string(e.nr) + " in use");
+            }
         }
     }
 

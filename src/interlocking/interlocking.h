@@ -19,6 +19,9 @@ void weicheFreigeben(State& s, int weiche);                // not crossed by the
 
 // The cancel release of every points that the route through this throat element had asked for.
 void kehleRuecknehmen(State& s, int element);
+
+// Whether a route over throat element `element` runs over points `weiche`.
+bool kehleBefaehrtWeiche(int element, int weiche);
 // The cancel release of every points of the throat at the end of line element 2..7.
 void endeRuecknehmen(State& s, int element);
 

@@ -54,6 +54,17 @@ const KehlenWeg* wegVon(int element) {
     return nullptr;
 }
 
+}  // namespace
+
+bool kehleBefaehrtWeiche(int element, int weiche) {
+    const KehlenWeg* w = wegVon(element);
+    if (w == nullptr || weiche == 0)
+        return false;
+    return w->stellen[0].weiche == weiche || w->stellen[1].weiche == weiche;
+}
+
+namespace {
+
 // The six throats in the order the points step handles them: their rows of kWege (throat elements
 // in rising order) and their points.
 struct Kehle {

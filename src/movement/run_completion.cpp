@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "movement/movement.h"
+#include "scoring/punkte.h"
 
 namespace wl {
 
@@ -202,10 +203,7 @@ void merkerZuruecksetzen(State& s, int i) {
 }
 
 void gesamtpunkte(State& s) {
-    const int summe = s.PktRzVersp + s.PktGzVersp + s.PktBonVerfr + s.PktBonLangs + s.PktErsStör +
-                      s.PktErsVersp + s.PktErsAusf - s.PktStrBü - s.PktStrGl - s.PktStrPass -
-                      s.PktStrCheat - s.PktStrAnnehm;
-    s.PktGesamt = static_cast<int16_t>(summe);
+    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/steps.h"
 #include "core/windows.h"
+#include "scoring/punkte.h"
 
 namespace wl {
 
@@ -448,9 +449,7 @@ void ZugBewertung(Game& g) {
     }
 
     // 10. the total
-    s.PktGesamt = static_cast<int16_t>(s.PktRzVersp + s.PktGzVersp + s.PktBonVerfr + s.PktBonLangs +
-                                       s.PktErsStör + s.PktErsVersp + s.PktErsAusf - s.PktStrBü -
-                                       s.PktStrGl - s.PktStrPass - s.PktStrCheat - s.PktStrAnnehm);
+    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
 }
 
 }  // namespace wl

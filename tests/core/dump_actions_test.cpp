@@ -75,5 +75,17 @@ TEST(Invariants, CatchTwoTrainsInOneTrackAndBadCodes) {
     EXPECT_TRUE(invariantenPruefen(s).empty());
 }
 
+TEST(Invariants, PointsLockedUnderARouteInUse) {
+    State s;
+    s.FahrStr[28] = 3;  // Zwötzen east into track 23, in use: points 24 and 26, not 25
+    s.WeicheLage[24] = 22;
+    s.WeicheLage[26] = 12;  // set, but not locked
+    auto v = invariantenPruefen(s);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NE(v[0].find("points 26"), std::string::npos);
+    s.WeicheLage[26] = 52;  // failed and locked counts as locked
+    EXPECT_TRUE(invariantenPruefen(s).empty());
+}
+
 }  // namespace
 }  // namespace wl

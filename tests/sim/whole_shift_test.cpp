@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "scoring/punkte.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct Schicht {
     sim::RunResult result;
     State s;
+    Screen ui;
 };
 
 Schicht spielen(uint64_t seed) {
@@ -23,6 +25,7 @@ Schicht spielen(uint64_t seed) {
     Schicht sch;
     sch.result = sim::run(platform, g, o);
     sch.s = g.s;
+    sch.ui = g.ui;
     return sch;
 }
 
@@ -43,6 +46,16 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(sch.result.violationCount, 0) << erste(sch.result.violations);
     EXPECT_EQ(sch.s.ZuegeFertig, sch.s.ZuegeGesamt);
     EXPECT_GT(sch.s.ZeitZeit, 1505);
+
+    // The accounts add up to the total, and the output panel shows the same figures.
+    const State& s = sch.s;
+    EXPECT_EQ(s.PktGesamt, punkteSumme(s));
+    EXPECT_EQ(sch.ui.lblAusgabe[6].caption, "Punkte gesamt: " + std::to_string(s.PktGesamt));
+    const int straf = s.PktStrBü + s.PktStrGl + s.PktStrPass + s.PktStrAnnehm + s.PktStrCheat;
+    EXPECT_EQ(sch.ui.lblAusgabe[3].caption, "Strafpunkte: " + std::to_string(straf));
+    EXPECT_EQ(s.PktGesamt, s.PktRzVersp + s.PktGzVersp +
+                               std::stoi(sch.ui.lblAusgabe[4].caption.substr(13)) +
+                               std::stoi(sch.ui.lblAusgabe[5].caption.substr(14)) - straf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeShift, ::testing::Values(1, 2, 3, 4, 5));
