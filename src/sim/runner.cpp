@@ -1,6 +1,7 @@
 #include "sim/runner.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "core/game.h"
 #include "core/invariants.h"
@@ -24,6 +25,16 @@ constexpr size_t kMeldungen = 50;
 std::string clockText(int32_t zeitWert) {
     return zweistellig(zeitWert / 3600) + ":" + zweistellig(zeitWert / 60 % 60) + ":" +
            zweistellig(zeitWert % 60);
+}
+
+std::optional<int32_t> parseClock(const std::string& text) {
+    int h = 0, m = 0, s = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &rest) != 3)
+        return std::nullopt;
+    if (h < 0 || h > 26 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::nullopt;
+    return h * 3600 + m * 60 + s;
 }
 
 bool schichtZuEnde(const Game& g) {

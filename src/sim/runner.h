@@ -55,4 +55,7 @@ bool schichtZuEnde(const Game& g);
 // "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
 std::string clockText(int32_t zeitWert);
 
+// "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
+std::optional<int32_t> parseClock(const std::string& text);
+
 }  // namespace wl::sim

@@ -12,9 +12,9 @@
 #include "core/state.h"
 #include "options.h"
 #include "runs.h"
-#include "script.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
+#include "sim/script.h"
 
 namespace {
 

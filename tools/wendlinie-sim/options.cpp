@@ -21,16 +21,6 @@ std::filesystem::path executableFolder() {
 
 }  // namespace
 
-std::optional<int32_t> parseClock(const std::string& text) {
-    int h = 0, m = 0, s = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &rest) != 3)
-        return std::nullopt;
-    if (h < 0 || h > 26 || m < 0 || m > 59 || s < 0 || s > 59)
-        return std::nullopt;
-    return h * 3600 + m * 60 + s;
-}
-
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     RunOptions& r = o.run;

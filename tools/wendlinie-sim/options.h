@@ -18,9 +18,6 @@ struct Options {
     bool runs = false;               // --runs-report: every train's run against its timetable
 };
 
-// "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
-std::optional<int32_t> parseClock(const std::string& text);
-
 // Reads the command line; on a mistake returns nothing and puts the message into `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 

@@ -1,4 +1,4 @@
-#include "script.h"
+#include "sim/script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include "core/actions.h"
 #include "core/game.h"
 #include "core/windows.h"
-#include "options.h"
+#include "sim/runner.h"
 
 namespace wl::sim {
 
