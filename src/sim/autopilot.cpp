@@ -86,6 +86,10 @@ bool passt(const State& s, int t, int z, int bahnhof) {
     if (s.ZugLaenge[z] > s.GleisLaenge[t]) {
         return false;
     }
+    // A track whose exit signals have failed can only be left on a written order.
+    if (s.Stoer[t] == 8) {
+        return false;
+    }
     if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t)) {
         return false;
     }
