@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
+#include "game/tick.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "core/game.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 

@@ -1,15 +1,12 @@
 #pragma once
 
-// The steps that the tick and the pass call, by subsystem. Each is a free function over the
-// game, named as the game names it; the subsystem folder in the comment holds its rules.
+// The steps of the rules that the tick and the pass call, by subsystem. Each is a free function
+// over the game, named as the game names it; the subsystem folder in the comment holds its rules.
+// Rules of one subsystem call another's steps through this header where the game's rules meet.
 
 namespace wl {
 
 struct Game;
-
-// core: the pass and the new game
-void Programm(Game& g);
-void NeuesSpiel(Game& g);
 
 // traffic: announcements and acceptance
 void Vormeldung(Game& g);

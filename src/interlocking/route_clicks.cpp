@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/windows.h"
+#include "core/notices.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/route_texts.h"
 #include "interlocking/stations.h"

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "core/notices.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/route_texts.h"
 #include "interlocking/stations.h"

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "core/notices.h"
 #include "movement/movement.h"
 #include "movement/occupancy_walk.h"
 #include "movement/target_speed.h"

@@ -1,5 +1,5 @@
 #include "core/game.h"
-#include "core/windows.h"
+#include "core/notices.h"
 #include "movement/movement.h"
 
 namespace wl {

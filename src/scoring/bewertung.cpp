@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "core/notices.h"
 #include "scoring/punkte.h"
 
 namespace wl {

@@ -1,7 +1,7 @@
 #include "sim/autopilot.h"
 
 #include "core/game.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"

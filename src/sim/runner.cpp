@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "core/game.h"
-#include "core/invariants.h"
+#include "game/invariants.h"
 #include "core/text.h"
-#include "core/tick.h"
-#include "core/windows.h"
+#include "game/tick.h"
+#include "game/windows.h"
 #include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 

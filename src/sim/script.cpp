@@ -4,9 +4,9 @@
 #include <charconv>
 #include <fstream>
 
-#include "core/actions.h"
+#include "game/actions.h"
 #include "core/game.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "sim/runner.h"
 
 namespace wl::sim {

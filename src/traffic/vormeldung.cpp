@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/steps.h"
 #include "core/text.h"
-#include "core/windows.h"
+#include "core/notices.h"
 
 namespace wl {
 

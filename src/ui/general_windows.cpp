@@ -1,6 +1,6 @@
 #include "ui/general_windows.h"
 
-#include "core/windows.h"
+#include "game/windows.h"
 #include "ui/artwork.h"
 #include "ui/sync.h"
 #include "ui/twips.h"

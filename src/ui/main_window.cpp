@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QMenuBar>
 
-#include "core/tick.h"
-#include "core/windows.h"
+#include "game/tick.h"
+#include "game/windows.h"
 #include "display/menu.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"

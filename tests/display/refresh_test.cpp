@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "display/format.h"
 #include "display/menu.h"
 #include "display/train_list.h"

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "support/fake_platform.h"
 

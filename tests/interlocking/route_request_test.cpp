@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/actions.h"
+#include "game/actions.h"
 #include "interlocking/route_texts.h"
 #include "interlocking_fixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/tick.h"
-#include "core/windows.h"
+#include "game/tick.h"
+#include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "support/fake_platform.h"

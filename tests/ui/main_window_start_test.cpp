@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/game.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"
 

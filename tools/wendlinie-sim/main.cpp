@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dump.h"
+#include "game/dump.h"
 #include "core/game.h"
 #include "core/json.h"
 #include "core/state.h"

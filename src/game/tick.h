@@ -7,6 +7,12 @@ namespace wl {
 struct Game;
 struct State;
 
+// The simulation pass: every rule once, in the game's order.
+void Programm(Game& g);
+
+// The new-game setup that the tick runs when a new game was asked for.
+void NeuesSpiel(Game& g);
+
 // One firing of the 1000 ms timer: the clock, the fault lifting and scheduling, one pass while a
 // game runs, the program's state machine and the fault help.
 void tick(Game& g);

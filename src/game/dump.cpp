@@ -1,4 +1,4 @@
-#include "core/dump.h"
+#include "game/dump.h"
 
 #include "core/json.h"
 #include "core/screen.h"

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/steps.h"
+#include "game/tick.h"
 
 namespace wl {
 

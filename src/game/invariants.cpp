@@ -1,4 +1,4 @@
-#include "core/invariants.h"
+#include "game/invariants.h"
 
 #include "core/state.h"
 #include "interlocking/interlocking.h"

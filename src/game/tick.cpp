@@ -1,10 +1,10 @@
-#include "core/tick.h"
+#include "game/tick.h"
 
 #include <cmath>
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/windows.h"
+#include "game/windows.h"
 
 namespace wl {
 

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/tick.h"
+#include "game/tick.h"
 #include "interlocking/layout.h"
 #include "traffic/timetable.h"
 #include "traffic/vormeldung.h"

@@ -7,8 +7,8 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "core/tick.h"
-#include "core/windows.h"
+#include "game/tick.h"
+#include "game/windows.h"
 #include "support/fake_platform.h"
 #include "support/timetable_files.h"
 #include "traffic/timetable.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/tick.h"
-#include "core/windows.h"
+#include "game/tick.h"
+#include "game/windows.h"
 #include "support/fake_platform.h"
 
 namespace wl {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/actions.h"
-#include "core/dump.h"
+#include "game/actions.h"
+#include "game/dump.h"
 #include "core/game.h"
-#include "core/invariants.h"
+#include "game/invariants.h"
 #include "core/json.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "support/fake_platform.h"
 
 namespace wl {

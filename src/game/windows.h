@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "core/notices.h"
 
 namespace wl {
 
@@ -10,10 +10,6 @@ struct Game;
 // buttons and clicks do in the game. The Qt front end calls these and then renders the screen.
 
 void programmStart(Game& g);  // main window shown paused behind the about window
-
-void zeigeHinweis(Game& g, int hoehe, std::string text);  // notice window, height in twips
-void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
-                std::string tag);
 
 void onSpeedChanged(Game& g, int value);
 void onClockClicked(Game& g);

@@ -1,4 +1,4 @@
-#include "core/windows.h"
+#include "game/windows.h"
 
 #include "core/game.h"
 #include "core/text.h"
@@ -59,27 +59,6 @@ void programmStart(Game& g) {
     g.s.Pause = 1;
     ui.frmVamo.tag = "2";
     ui.frmVamo.visible = true;
-}
-
-void zeigeHinweis(Game& g, int hoehe, std::string text) {
-    FrmHinweis& w = g.ui.frmHinweis;
-    w.height = hoehe;
-    w.lblHinweis.height = hoehe - 1680;
-    w.cmdOk.top = hoehe - 1215;
-    w.lblHinweis.caption = std::move(text);
-    w.visible = true;
-}
-
-void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
-                std::string tag) {
-    FrmFrage& w = g.ui.frmFrage;
-    w.height = hoehe;
-    w.lblFrage.height = labelHoehe;
-    w.cmdJa.top = knopfTop;
-    w.cmdNein.top = knopfTop;
-    w.lblFrage.caption = std::move(frage);
-    w.cmdJa.tag = std::move(tag);
-    w.visible = true;
 }
 
 void onSpeedChanged(Game& g, int value) {

@@ -1,9 +1,9 @@
-#include "core/actions.h"
+#include "game/actions.h"
 
 #include <array>
 
 #include "core/game.h"
-#include "core/windows.h"
+#include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
