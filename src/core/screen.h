@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/table.h"
 
@@ -79,21 +80,57 @@ struct Window {
     std::string tag;
 };
 
+// Walks the controls of a window by name: the snapshot, the tests and the tools see every control
+// without a list of their own. `index` is the cell of a table of controls, -1 for a single one.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void label(std::string_view name, int index, const Label& c) = 0;
+    virtual void button(std::string_view name, int index, const Button& c) = 0;
+    virtual void checkBox(std::string_view name, int index, const CheckBox& c) = 0;
+    virtual void option(std::string_view name, int index, const OptionButton& c) = 0;
+    virtual void line(std::string_view name, int index, const Line& c) = 0;
+    virtual void shape(std::string_view name, int index, const Shape& c) = 0;
+    virtual void scrollBar(std::string_view name, int index, const ScrollBar& c) = 0;
+
+    void operator()(std::string_view n, const Label& c, int i = -1) { label(n, i, c); }
+    void operator()(std::string_view n, const Button& c, int i = -1) { button(n, i, c); }
+    void operator()(std::string_view n, const CheckBox& c, int i = -1) { checkBox(n, i, c); }
+    void operator()(std::string_view n, const OptionButton& c, int i = -1) { option(n, i, c); }
+    void operator()(std::string_view n, const Line& c, int i = -1) { line(n, i, c); }
+    void operator()(std::string_view n, const Shape& c, int i = -1) { shape(n, i, c); }
+    void operator()(std::string_view n, const ScrollBar& c, int i = -1) { scrollBar(n, i, c); }
+    template <class T, int Hi>
+    void operator()(std::string_view n, const Table<T, Hi>& t) {
+        for (int i = 0; i <= Hi; ++i)
+            (*this)(n, t[i], i);
+    }
+};
+
 // --- the general windows ----------------------------------------------------------------------
 
 struct FrmVamo : Window {
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 struct FrmPause : Window {
     Label lblPause;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblPause", lblPause);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 // The shared notice window. Callers set the height; the text label and the button follow it.
 struct FrmHinweis : Window {
     Label lblHinweis;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblHinweis", lblHinweis);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // The shared yes/no window; answers travel through the yes-button's tag.
@@ -101,12 +138,19 @@ struct FrmFrage : Window {
     Label lblFrage;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The emergency-stop window: shown once every train stands; its button only hides it.
 struct FrmNothalt : Window {
     FrmNothalt() {
         caption = "Nothalt!";
+        width = 4935;
+        height = 2295;
         lblNothalt.caption =
             "Du hast einen Nothalt für alle Züge abgesetzt! Das bedeutet, daß alle Signal auf Rot "
             "umgeschaltet haben und alle Züge anhalten mußten. Erst wenn du den Nothalt aufhebst, "
@@ -116,12 +160,21 @@ struct FrmNothalt : Window {
     }
     Label lblNothalt;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblNothalt", lblNothalt);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The entry-route dialog: which station track the train is to enter. The answer travels through the
@@ -140,6 +193,12 @@ struct FrmEinfahrt : Window {
     Table<OptionButton, 4> optGleis;  // optGleis01 .. optGleis04 at 1..4; 0 is unused
     Button cmdOK;
     Button cmdAbbruch;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("optGleis", optGleis);
+        v("cmdOK", cmdOK);
+        v("cmdAbbruch", cmdAbbruch);
+    }
 };
 
 // --- announcement panels (traffic) ------------------------------------------------------------
@@ -171,10 +230,15 @@ struct FrmVormeldung : Window {
     }
     Label lblText;
     CheckBox chkNichtMehr;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("chkNichtMehr", chkNichtMehr);
+    }
 };
 
 struct FrmAusfahrt : Window {
     Label lblText;
+    void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
 // --- windows of the display ------------------------------------------------------------------
@@ -189,11 +253,28 @@ struct FrmZugInfo : Window {
     ListColumn lblZugNr, lblZugArt, lblZugGeschw, lblZugHG, lblZugGew, lblZugLänge, lblZugPos,
         lblZugRicht, lblZugBf0, lblZugBf1, lblZugBf2, lblZugBf3, lblZugBf4;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblZugNr", lblZugNr);
+        v("lblZugArt", lblZugArt);
+        v("lblZugGeschw", lblZugGeschw);
+        v("lblZugHG", lblZugHG);
+        v("lblZugGew", lblZugGew);
+        v("lblZugLänge", lblZugLänge);
+        v("lblZugPos", lblZugPos);
+        v("lblZugRicht", lblZugRicht);
+        v("lblZugBf0", lblZugBf0);
+        v("lblZugBf1", lblZugBf1);
+        v("lblZugBf2", lblZugBf2);
+        v("lblZugBf3", lblZugBf3);
+        v("lblZugBf4", lblZugBf4);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Windows with fixed texts and a closing button: line and track information.
 struct FrmInfo : Window {
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 // The line profile. Only the fault markers move: Line3 10 km/h, Line4 20 km/h, Line5 50 km/h,
@@ -205,12 +286,26 @@ struct FrmGrafik : Window {
     Table<Line, 8> Line6;
     Table<Line, 7> Line7;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("Line3", Line3);
+        v("Line4", Line4);
+        v("Line5", Line5);
+        v("Line6", Line6);
+        v("Line7", Line7);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Statistics: number, per cent and remark per row (rows 0..14).
 struct FrmAuswertung : Window {
     Table<Label, 14> lbl03, lbl04, lbl05;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lbl03", lbl03);
+        v("lbl04", lbl04);
+        v("lbl05", lbl05);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
