@@ -2,14 +2,18 @@
 // fake computer moves one second per tick, so a run repeats exactly from its seed and inputs.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/dump.h"
 #include "core/game.h"
 #include "core/json.h"
 #include "core/state.h"
+#include "display/bildfahrplan.h"
+#include "display/fahrtenschreiber.h"
+#include "game/dump.h"
 #include "options.h"
 #include "runs.h"
 #include "sim/fake_platform.h"
@@ -99,6 +103,20 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
         std::printf("  %s\n", n.c_str());
 }
 
+// Replaces `file` with `text` as a whole: written beside it first, then renamed over it.
+bool dateiSchreiben(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path neu = file;
+    neu += ".neu";
+    {
+        std::ofstream out(neu, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush())
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(neu, file, ec);
+    return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +127,8 @@ int main(int argc, char** argv) {
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
                      "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
-                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report]\n",
+                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report] "
+                     "[--graph FILE.svg]\n",
                      error.c_str());
         return 2;
     }
@@ -127,6 +146,7 @@ int main(int argc, char** argv) {
     size_t nextAction = 0;
     std::vector<bool> snapped(o.snapshots.size(), false);
     sim::Fahrtenbuch fahrtenbuch;
+    Fahrtenschreiber schreiber;
     bool puenktlich = false;
     o.run.afterTick = [&](Game& g) {
         if (o.punctual && !puenktlich && g.s.Spiel == 1) {
@@ -135,6 +155,7 @@ int main(int argc, char** argv) {
         }
         if (o.runs)
             fahrtenbuch.beobachte(g.s);
+        schreiber.beobachte(g.s);
         while (nextAction < actions.size() && actions[nextAction].time <= g.s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
             if (!sim::perform(g, a)) {
@@ -166,5 +187,10 @@ int main(int argc, char** argv) {
         bericht(o, g.s, r);
     if (o.runs)
         fahrtenbuch.drucke(g.s, stdout);
+    if (!o.graph.empty() &&
+        !dateiSchreiben(o.graph, bildfahrplanSvg(bildfahrplanAufbauen(g.s, schreiber)))) {
+        std::fprintf(stderr, "wendlinie-sim: %s cannot be written\n", o.graph.string().c_str());
+        return 2;
+    }
     return r.violationCount == 0 ? 0 : 1;
 }
