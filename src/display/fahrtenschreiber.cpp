@@ -128,7 +128,11 @@ bool planPosition(const State& s, int slot, int32_t t, float& pos) {
         vorherZeit = zeit;
         vorherPos = ort;
     }
-    return false;
+    // Past its last point the timetable wants the train gone: there.
+    if (vorherZeit < 0)
+        return false;
+    pos = vorherPos;
+    return true;
 }
 
 Fahrtenschreiber::Fahrtenschreiber() {
@@ -205,12 +209,26 @@ void Fahrtenschreiber::zugBeobachten(const State& s, int z, int32_t dt) {
         }
     }
 
-    // Where lost time comes from, counted only while the train is behind its timetable.
+    // A train kept outside beyond the minute it was due at the border waits for the dispatcher:
+    // to be accepted, or for the first line block.
+    if ((status == 1 || status == 2) && dt > 0) {
+        int grenze = s.ZugRicht[z] == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
+        int32_t faellig = (grenze + std::max<int>(s.ZugVerspEin[z], 0)) * 60;
+        if (grenze > 0 && s.ZeitWert > faellig)
+            verlust_[i].fahrstrasse += std::min(dt, s.ZeitWert - faellig);
+    }
+
+    // Where lost time comes from on the line, counted only while the train is behind its
+    // timetable.
     if (jetzt && dt > 0 && hinterPlan(s, z, s.ZeitWert)) {
         Verlustzeit& l = verlust_[i];
         int gleis = static_cast<int>(s.ZugGleis[z]);
         int code = gleis >= 1 && gleis <= kTracks ? s.Stoer[gleis] : 0;
-        if (s.ZugGeschw[z] == 0 && status != 3) {
+        // A stop at a platform lasts 20 s; a late train standing there longer waits for its exit
+        // signal.
+        bool haltVorbei =
+            status != 3 || (s.ZugHaltZeit[z] > 1 && s.ZugHaltZeit[z] + 19 < s.ZeitWert);
+        if (s.ZugGeschw[z] == 0 && haltVorbei) {
             int bem = s.ZugBem[z];
             bool stoerung =
                 s.ZugBefehl[z] > 0 || bem == 8 || bem == 13 || bem == 15 || haltendeStoerung(code);

@@ -110,8 +110,9 @@ private:
     int abgelehnt_ = 0;
 };
 
-// The planned position of a train at game second `t` by its timetable minutes, or false while the
-// timetable says nothing (before its first or after its last point).
+// The planned position of a train at game second `t` by its timetable minutes: straight lines
+// between its points, its last point after its time; false before its first point or when the
+// timetable gives it none.
 bool planPosition(const State& s, int slot, int32_t t, float& pos);
 
 // Centre positions of the five timetable points: Röppisch, Debschwitz, Zwötzen, Bieblach,

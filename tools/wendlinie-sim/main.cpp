@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "display/bildfahrplan.h"
 #include "display/fahrtenschreiber.h"
+#include "display/schichtbericht.h"
 #include "game/dump.h"
 #include "options.h"
 #include "runs.h"
@@ -56,7 +57,13 @@ void punkte(std::string& out, const State& s) {
     out += '}';
 }
 
-void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
+void berichtZeile(const BerichtZeile& z) {
+    std::printf("  %-10s %5d %7d %7d %7d %7d %7d %7d\n", z.gattung.c_str(), z.zuege, z.einfahrt,
+                z.fahrstrasse, z.stoerung, z.unterwegs, -z.abgebaut, z.bilanz);
+}
+
+void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
+             const Schichtbericht& debrief) {
     double pps = r.wallSeconds > 0 ? static_cast<double>(r.passes) / r.wallSeconds : 0;
     if (o.report == "json") {
         std::string out = "{";
@@ -79,6 +86,7 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
         json::member(out, f, "passes_per_second", pps);
         out += ",\"points\":";
         punkte(out, s);
+        out += ",\"debrief\":" + schichtberichtJson(s, debrief);
         out += '}';
         std::cout << out << '\n';
         return;
@@ -98,6 +106,16 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
                 r.passes, r.wallSeconds, pps, r.violationCount);
     for (const auto& v : r.violations)
         std::printf("  %s\n", v.c_str());
+    std::printf("delay minutes by cause (booked runs):\n  %-10s %5s %7s %7s %7s %7s %7s %7s\n",
+                "category", "runs", "entry", "route", "faults", "on way", "made up", "balance");
+    for (const BerichtZeile& z : debrief.gattungen)
+        berichtZeile(z);
+    berichtZeile(debrief.reisezuege);
+    berichtZeile(debrief.gueterzuege);
+    berichtZeile(debrief.gesamt);
+    std::printf("costliest bookings:\n");
+    for (const Buchung& b : debrief.teuerste)
+        std::printf("  %s\n", buchungsText(s, b).c_str());
     std::printf("%zu notices\n", r.notices.size());
     for (const auto& n : r.notices)
         std::printf("  %s\n", n.c_str());
@@ -184,7 +202,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.report.empty())
-        bericht(o, g.s, r);
+        bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber));
     if (o.runs)
         fahrtenbuch.drucke(g.s, stdout);
     if (!o.graph.empty() &&
