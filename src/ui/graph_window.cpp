@@ -168,7 +168,7 @@ void GraphView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(px, kOben - 4), QPointF(px, unten));
         p.setPen(Qt::black);
         p.drawText(
-            QPointF(px - 14, kOben - 8),
+            QPointF(px + 3, kOben - 8),
             QString::fromStdString(zweistellig(t / 3600 % 24) + ":" + zweistellig(t / 60 % 60)));
     }
     for (const GraphOrt& o : kGraphOrte) {
