@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "display/menu.h"
+#include "display/rueckblick.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
@@ -62,6 +63,9 @@ void hauptfensterFelder(const Screen& ui, ControlVisitor& v) {
     v("lblAusgabe", ui.lblAusgabe);
 }
 
+// A window whose content the front end draws itself (the train graph, the debrief).
+void keineFelder(const Screen&, ControlVisitor&) {}
+
 using P = Platz;
 
 // clang-format off
@@ -81,6 +85,8 @@ const Fenster kFenster[] = {
     {"frmGleisInfo",    modell<FrmInfo, &Screen::frmGleisInfo>,            felder<FrmInfo, &Screen::frmGleisInfo>,              false, false, false, P::Frei,               "",           "frmGleisInfo.cmdOk"},
     {"frmGrafik",       modell<FrmGrafik, &Screen::frmGrafik>,             felder<FrmGrafik, &Screen::frmGrafik>,               false, false, false, P::Frei,               "",           "frmGrafik.cmdOk"},
     {"frmAuswertung",   modell<FrmAuswertung, &Screen::frmAuswertung>,     felder<FrmAuswertung, &Screen::frmAuswertung>,       false, false, false, P::Frei,               "",           "frmAuswertung.cmdOk"},
+    {"frmBildfahrplan", modell<Window, &Screen::frmBildfahrplan>,         keineFelder,                                         false, true,  false, P::Frei,               "",           "frmBildfahrplan.cmdSchliessen"},
+    {"frmSchichtbericht", modell<Window, &Screen::frmSchichtbericht>,     keineFelder,                                         false, true,  false, P::Frei,               "",           "frmSchichtbericht.cmdSchliessen"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
 };
 // clang-format on
@@ -166,6 +172,9 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuGleisInfo",        "frmHaupt", M, "Gleis-Informationen",           "Info",    "Ctrl+I", Bild::Keins, 0, 0, nur<onGleisInformationen>},
         {"mnuGrafik",           "frmHaupt", M, "Grafische Übersicht",           "Info",    "Ctrl+G", Bild::Keins, 0, 0, nur<onGrafischeUebersicht>},
         {"mnuAuswertung",       "frmHaupt", M, "Auswertung",                    "Info",    "Ctrl+A", Bild::Keins, 0, 0, nur<onAuswertung>},
+        {"",                    "frmHaupt", T, "",                              "Info",    ""},
+        {"mnuBildfahrplan",     "frmHaupt", M, "Bildfahrplan",                  "Info",    "Ctrl+P", Bild::Keins, 0, 0, nur<onBildfahrplan>},
+        {"mnuSchichtbericht",   "frmHaupt", M, "Schichtbericht",                "Info",    "Ctrl+D", Bild::Keins, 0, 0, nur<onSchichtbericht>},
         {"mnuÜber",             "frmHaupt", M, "Über Wendlinie",                "Hilfe",   "F9",     Bild::Keins, 0, 0, nur<onAboutMenu>},
         {"mnuHilfe",            "frmHaupt", M, "Erklärungen und Online-Hilfe",  "Hilfe",   "F12",    Bild::Keins, 0, 0, nur<onOnlineHilfe>},
 
@@ -200,6 +209,8 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmGleisInfo.cmdOk",    "frmGleisInfo",    K, "Okay, jetzt habe ich den Durchblick!",       "", "", Bild::Keins, 0, 0, nur<onGleisInfoOk>},
         {"frmGrafik.cmdOk",       "frmGrafik",       K, "Okay, jetzt habe ich genug gesehen!",        "", "", Bild::Keins, 0, 0, nur<onGrafikOk>},
         {"frmAuswertung.cmdOk",   "frmAuswertung",   K, "Okay, das war genug Statistik!",             "", "", Bild::Keins, 0, 0, nur<onAuswertungOk>},
+        {"frmBildfahrplan.cmdSchliessen",   "frmBildfahrplan",   K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onBildfahrplanZu>},
+        {"frmSchichtbericht.cmdSchliessen", "frmSchichtbericht", K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onSchichtberichtZu>},
         {"frmNothalt.cmdWeiter",  "frmNothalt",      K, "Nothalt aufheben!",                          "", "", Bild::Keins, 0, 0, nur<onNothaltWeiter>},
 
         // The announcement notice: its box, and the box's text, which only ticks it.

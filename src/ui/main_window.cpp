@@ -61,6 +61,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
+    frmBildfahrplan_ = new GraphWindow(this, g, rendered);
+    frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -310,6 +312,8 @@ void MainWindow::sync() {
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
     frmNothalt_->sync();
+    frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
+    frmSchichtbericht_->sync();
 }
 
 void MainWindow::onTimer() {

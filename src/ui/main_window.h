@@ -15,6 +15,7 @@
 #include "ui/emergency_window.h"
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
+#include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/sync.h"
 
@@ -78,6 +79,8 @@ private:
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
     EmergencyStopWindow* frmNothalt_ = nullptr;
+    GraphWindow* frmBildfahrplan_ = nullptr;
+    DebriefWindow* frmSchichtbericht_ = nullptr;
 };
 
 }  // namespace wl::ui

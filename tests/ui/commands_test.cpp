@@ -167,7 +167,7 @@ TEST(CommandTable, EveryCloseBoxRunsItsCommand) {
         f.modell(p.a.ui).visible = true;
         f.modell(p.b.ui).visible = true;
         w.sync();
-        auto* d = w.findChild<GameDialog*>(QString::fromUtf8(f.name));
+        auto* d = w.findChild<QDialog*>(QString::fromUtf8(f.name));
         ASSERT_NE(d, nullptr) << "no window " << f.name;
         ASSERT_TRUE(d->isVisible()) << f.name;
         if (!f.schliessen.empty()) {
@@ -190,7 +190,7 @@ TEST(CommandTable, WindowsBehaveAsTheTableSays) {
     for (const Fenster& f : fensterTabelle()) {
         if (f.name == "frmHaupt")
             continue;
-        auto* d = w.findChild<GameDialog*>(QString::fromUtf8(f.name));
+        auto* d = w.findChild<QDialog*>(QString::fromUtf8(f.name));
         ASSERT_NE(d, nullptr) << f.name;
         EXPECT_EQ(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.obenauf) << f.name;
         EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << f.name;

@@ -36,7 +36,7 @@ const char* const kUsage =
     "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
     "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
     "                     [--punctual] [--script FILE] [--snapshot-at HH:MM:SS]...\n"
-    "                     [--report text|json] [--runs-report] [--help]\n"
+    "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
     "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
     "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N.\n"
@@ -104,6 +104,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--graph") {
+            o.graph = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {
             o.report = *v;
         } else {

@@ -17,6 +17,7 @@ struct Options {
     bool punctual = false;           // --punctual: every train at the border at its minute
     bool runs = false;               // --runs-report: every train's run against its timetable
     bool help = false;               // --help: print the usage and end
+    std::filesystem::path graph;     // --graph FILE.svg: the day's train graph
 };
 
 extern const char* const kUsage;
