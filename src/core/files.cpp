@@ -42,23 +42,23 @@ bool allesSchreiben(int fd, std::string_view inhalt) {
 
 }  // namespace
 
-bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
-                   std::string* fehler) {
+std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::path& datei,
+                                                      std::string_view inhalt,
+                                                      std::string* fehler) {
     std::filesystem::path neu = datei;
-    neu += ".tmp";
-    auto scheitern = [&](int nr) {
+    neu += "." + std::to_string(::getpid()) + ".tmp";
+    auto scheitern = [&](int nr) -> std::optional<std::filesystem::path> {
         if (fehler)
             *fehler = systemFehler(nr);
         ::unlink(neu.c_str());
-        return false;
+        return std::nullopt;
     };
 
     int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        int nr = errno;
         if (fehler)
-            *fehler = systemFehler(nr);
-        return false;
+            *fehler = systemFehler(errno);
+        return std::nullopt;
     }
     if (!allesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
         int nr = errno;
@@ -67,9 +67,18 @@ bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
     }
     if (::close(fd) != 0)
         return scheitern(errno);
-    if (::rename(neu.c_str(), datei.c_str()) != 0)
-        return scheitern(errno);
-    ordnerSichern(datei.parent_path());
+    return neu;
+}
+
+bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
+                   std::string* fehler) {
+    std::optional<std::filesystem::path> neu = dateiVorbereiten(datei, inhalt, fehler);
+    if (!neu)
+        return false;
+    if (!dateiUmbenennen(*neu, datei, fehler)) {
+        ::unlink(neu->c_str());
+        return false;
+    }
     return true;
 }
 

@@ -18,6 +18,13 @@ namespace wl {
 bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
                    std::string* fehler = nullptr);
 
+// The first half of dateiErsetzen: the contents in a temporary file next to `datei` (its name
+// carries the process id, so two copies of the program never share one), flushed to the disk.
+// dateiUmbenennen puts it in place. Nothing on failure.
+std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::path& datei,
+                                                      std::string_view inhalt,
+                                                      std::string* fehler = nullptr);
+
 // Copies `von` over `nach` in one step (as dateiErsetzen).
 bool dateiKopieren(const std::filesystem::path& von, const std::filesystem::path& nach,
                    std::string* fehler = nullptr);

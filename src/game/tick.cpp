@@ -369,8 +369,7 @@ void neustartFrage(Game& g) {
 // the very save the player wants to load into the backup.
 bool automatischSpeichernFaellig(const State& s, int32_t zeitZeitVorher) {
     bool markeErreicht = zeitZeitVorher / 20 < s.ZeitZeit / 20;
-    return markeErreicht && s.Spiel == 1 && s.ZeitZeit > 240 && s.Pause == 0 &&
-           s.Helfer[7] == 0;
+    return markeErreicht && s.Spiel == 1 && s.ZeitZeit > 240 && s.Pause == 0 && s.Helfer[7] == 0;
 }
 
 void uhrSynchronisieren(Game& g) {

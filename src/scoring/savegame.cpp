@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kDat = "savegame.dat";
 constexpr const char* kOld = "savegame.old";
 constexpr const char* kOlt = "savegame.olt";
-constexpr const char* kNeu = "savegame.neu";
 
 // What a missing save file is created with: one empty quoted text, no game in it.
 constexpr std::string_view kLeereDatei = "\"\"\r\n";
@@ -70,7 +69,6 @@ bool speichern(Game& g) {
     const auto dat = datei(g, kDat);
     const auto old = datei(g, kOld);
     const auto olt = datei(g, kOlt);
-    const auto neu = datei(g, kNeu);
 
     // 1. Missing files are created empty, so that the rotation always has its three files.
     if (!dateiVorhanden(dat) || !dateiVorhanden(old) || !dateiVorhanden(olt)) {
@@ -81,14 +79,16 @@ bool speichern(Game& g) {
         }
     }
 
-    // 3 before 2: the new save is written first.
-    if (!dateiErsetzen(neu, spielstandText(g)))
+    // 3 before 2: the new save is written first, next to savegame.dat.
+    const std::optional<std::filesystem::path> neu = dateiVorbereiten(dat, spielstandText(g));
+    if (!neu)
         return false;
 
-    // 2. The backups move on: .old over .olt, then .dat over .old.
-    if (!dateiKopieren(old, olt) || !dateiKopieren(dat, old) || !dateiUmbenennen(neu, dat)) {
+    // 2. The backups move on: .old over .olt, then .dat over .old. Then the new save takes its
+    // place.
+    if (!dateiKopieren(old, olt) || !dateiKopieren(dat, old) || !dateiUmbenennen(*neu, dat)) {
         std::error_code ec;
-        std::filesystem::remove(neu, ec);
+        std::filesystem::remove(*neu, ec);
         return false;
     }
     return true;

@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QMenuBar>
 
+#include "display/menu.h"
 #include "game/tick.h"
 #include "game/windows.h"
-#include "display/menu.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "scoring/savegame.h"

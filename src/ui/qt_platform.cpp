@@ -4,10 +4,10 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
 

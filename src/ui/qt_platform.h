@@ -28,7 +28,7 @@ public:
 private:
     QWidget* parent_ = nullptr;
     QElapsedTimer monotonic_;
-    double startOfDay_ = 0;  // seconds since midnight when the program started
+    double startOfDay_ = 0;             // seconds since midnight when the program started
     std::filesystem::path dataFolder_;  // found once, at the first file the game writes
 };
 

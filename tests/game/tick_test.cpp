@@ -133,7 +133,7 @@ TEST_F(TickFixture, EmergencyStopCountsDown) {
     EXPECT_EQ(g.s.Nothalt, 4);
     tickAfter(1.0);
     EXPECT_EQ(g.s.Nothalt, 0);
-    g.s.Nothalt = 2;  // values up to 2 belong to the emergency stop itself
+    g.s.Nothalt = 2;      // values up to 2 belong to the emergency stop itself
     g.s.ZugRicht[5] = 1;  // a train still braking keeps it there
     g.s.ZugPos[5] = 5.0f;
     g.s.ZugStatus[5] = 8;

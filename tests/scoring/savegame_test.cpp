@@ -95,7 +95,8 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     SpielSpeichern(g);
     EXPECT_EQ(folder.read("savegame.old"), zweite);
     EXPECT_EQ(folder.read("savegame.olt"), erste);
-    EXPECT_FALSE(folder.has("savegame.neu"));
+    for (const auto& f : std::filesystem::directory_iterator(folder.path))
+        EXPECT_NE(f.path().extension(), ".tmp") << "no temporary file left behind";
 }
 
 TEST_F(SaveFixture, SuccessNoticeOutsideTheAutosaveWindow) {
