@@ -8,6 +8,7 @@
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {
@@ -155,8 +156,8 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuPause",            "frmHaupt", M, "Pause",                         "Spiel",   "F1",     Bild::Keins, 0, 0, nur<onPause>},
         {"mnuNeuStarten",       "frmHaupt", M, "Neu starten",                   "Spiel",   "F3",     Bild::Keins, 0, 0, nur<onNeuStarten>},
         {"",                    "frmHaupt", T, "",                              "Spiel",   ""},
-        {"mnuSpeichern",        "frmHaupt", M, "Spiel speichern",               "Spiel",   "F5"},
-        {"mnuLaden",            "frmHaupt", M, "Spiel laden",                   "Spiel",   "F8"},
+        {"mnuSpeichern",        "frmHaupt", M, "Spiel speichern",               "Spiel",   "F5",     Bild::Keins, 0, 0, nur<onSpielSpeichern>},
+        {"mnuLaden",            "frmHaupt", M, "Spiel laden",                   "Spiel",   "F8",     Bild::Keins, 0, 0, nur<onSpielLaden>},
         {"",                    "frmHaupt", T, "",                              "Spiel",   ""},
         {"mnuBeenden",          "frmHaupt", M, "Beenden",                       "Spiel",   "Del",    Bild::Keins, 0, 0, nur<onBeenden>},
         {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nullptr, telefonBereit},
