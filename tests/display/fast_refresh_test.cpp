@@ -120,12 +120,12 @@ TEST_P(FastRefresh, ShowsWhatThePlainRefreshShowsAfterEveryPass) {
     const Tag tag = GetParam();
     Spieler schnell(tag.seed, false);
     Spieler schlicht(tag.seed, true);
-    // The sanitizer build plays the 1x days until the evening rush is over; an optimised build
-    // plays them whole, as it does the 5x days.
+    // The sanitizer build plays the 1x days through the morning rush only (the 5x days cover the
+    // end of the day and the emptying list); an optimised build plays them whole.
 #ifdef NDEBUG
     const int32_t bis = 28 * 3600;
 #else
-    const int32_t bis = tag.speed == 1 ? 19 * 3600 : 28 * 3600;
+    const int32_t bis = tag.speed == 1 ? 7 * 3600 + 30 * 60 : 28 * 3600;
 #endif
     long passes = 0;
     while (!schnell.platform.quitCalled) {
