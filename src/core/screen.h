@@ -244,7 +244,9 @@ struct FrmAuswertung : Window {
 using Schreibstand = std::array<int32_t, 32>;
 
 // The records of the whole refresh. They live beside the controls they describe: a copy of the
-// Screen copies them, a fresh Screen starts without them, so they always match the captions.
+// Screen copies them, a fresh Screen starts without them, so they always match the captions. Code
+// outside the refresh that writes the lists, the track labels or the statistics itself must
+// clear them (`anzeigeStand = AnzeigeStand{}`, keeping `alleZellen`).
 struct AnzeigeStand {
     // Every cell rewritten on every pass, as the refresh is described; the fast refresh is
     // compared against it.
