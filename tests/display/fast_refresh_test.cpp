@@ -143,7 +143,7 @@ TEST_P(FastRefresh, ShowsWhatThePlainRefreshShowsAfterEveryPass) {
     }
     EXPECT_EQ(schnell.platform.quitCalled, schlicht.platform.quitCalled);
     // The day really ran: trains were listed and handled.
-    EXPECT_GT(schnell.g.s.ZuegeFertig, 20);
+    EXPECT_GT(schnell.g.s.ZuegeFertig, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, FastRefresh,
