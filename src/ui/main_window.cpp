@@ -11,6 +11,7 @@
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
@@ -104,8 +105,8 @@ void MainWindow::buildMenus() {
     menu("Spiel", {{"Pause", K(Qt::Key_F1), onPause},
                    {"Neu starten", K(Qt::Key_F3), onNeuStarten},
                    {nullptr, {}, nullptr},
-                   {"Spiel speichern", K(Qt::Key_F5), nullptr},
-                   {"Spiel laden", K(Qt::Key_F8), nullptr},
+                   {"Spiel speichern", K(Qt::Key_F5), onSpielSpeichern},
+                   {"Spiel laden", K(Qt::Key_F8), onSpielLaden},
                    {nullptr, {}, nullptr},
                    {"Beenden", K(Qt::Key_Delete), onBeenden}});
     // The driver phone answers only while no announcement notice is open.
