@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ inline constexpr Rgb Grau = 0xC0C0C0;
 
 // Plain data of the controls that rules read or write. Sizes and positions are in twips.
 struct Label {
+    bool operator==(const Label&) const = default;
     std::string caption;
     Rgb foreColour = farbe::Schwarz;
     Rgb backColour = farbe::Weiss;
@@ -34,6 +36,7 @@ struct Label {
 };
 
 struct Button {
+    bool operator==(const Button&) const = default;
     std::string caption;
     bool enabled = true;
     bool visible = true;
@@ -42,6 +45,7 @@ struct Button {
 };
 
 struct CheckBox {
+    bool operator==(const CheckBox&) const = default;
     std::string caption;
     bool checked = false;
     bool enabled = true;
@@ -49,6 +53,7 @@ struct CheckBox {
 };
 
 struct OptionButton {
+    bool operator==(const OptionButton&) const = default;
     std::string caption;
     bool selected = false;
     bool enabled = true;
@@ -56,6 +61,7 @@ struct OptionButton {
 };
 
 struct ScrollBar {
+    bool operator==(const ScrollBar&) const = default;
     int value = 1;
     int min = 1;
     int max = 5;
@@ -63,16 +69,19 @@ struct ScrollBar {
 
 // A line or shape of the track diagram: only its colour changes while the game runs.
 struct Line {
+    bool operator==(const Line&) const = default;
     Rgb colour = farbe::Schwarz;
     bool visible = true;
 };
 
 struct Shape {
+    bool operator==(const Shape&) const = default;
     Rgb fillColour = farbe::Schwarz;
     bool visible = true;
 };
 
 struct Window {
+    bool operator==(const Window&) const = default;
     std::string caption;
     bool visible = false;
     int width = 0;
@@ -110,11 +119,13 @@ public:
 // --- the general windows ----------------------------------------------------------------------
 
 struct FrmVamo : Window {
+    bool operator==(const FrmVamo&) const = default;
     Button cmdOk;
     void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 struct FrmPause : Window {
+    bool operator==(const FrmPause&) const = default;
     Label lblPause;
     Button cmdWeiter;
     void felder(ControlVisitor& v) const {
@@ -125,6 +136,7 @@ struct FrmPause : Window {
 
 // The shared notice window. Callers set the height; the text label and the button follow it.
 struct FrmHinweis : Window {
+    bool operator==(const FrmHinweis&) const = default;
     Label lblHinweis;
     Button cmdOk;
     void felder(ControlVisitor& v) const {
@@ -135,6 +147,7 @@ struct FrmHinweis : Window {
 
 // The shared yes/no window; answers travel through the yes-button's tag.
 struct FrmFrage : Window {
+    bool operator==(const FrmFrage&) const = default;
     Label lblFrage;
     Button cmdJa;
     Button cmdNein;
@@ -147,6 +160,7 @@ struct FrmFrage : Window {
 
 // The emergency-stop window: shown once every train stands; its button only hides it.
 struct FrmNothalt : Window {
+    bool operator==(const FrmNothalt&) const = default;
     FrmNothalt() {
         caption = "Nothalt!";
         width = 4935;
@@ -167,6 +181,7 @@ struct FrmNothalt : Window {
 };
 
 struct FrmAufhoeren : Window {
+    bool operator==(const FrmAufhoeren&) const = default;
     Label lblText;
     Button cmdJa;
     Button cmdNein;
@@ -180,6 +195,7 @@ struct FrmAufhoeren : Window {
 // The entry-route dialog: which station track the train is to enter. The answer travels through the
 // tag of `cmdOK` ("1" set the route, "2" leave it); the route-request step reads it.
 struct FrmEinfahrt : Window {
+    bool operator==(const FrmEinfahrt&) const = default;
     FrmEinfahrt() {
         caption = "Einfahrt stellen";
         width = 4455;
@@ -206,6 +222,7 @@ struct FrmEinfahrt : Window {
 // A row label of an announcement panel: train number, direction mark and delay, blue and
 // disabled while the row is empty.
 struct VormLabel : Label {
+    bool operator==(const VormLabel&) const = default;
     VormLabel() {
         foreColour = farbe::Blau;
         enabled = false;
@@ -213,12 +230,14 @@ struct VormLabel : Label {
 };
 
 struct VormCheckBox : CheckBox {
+    bool operator==(const VormCheckBox&) const = default;
     VormCheckBox() { enabled = false; }
 };
 
 // The notice that a train has just been announced. The display refresh shows it for a few passes;
 // its check box switches it off for good (the menu switches it on again).
 struct FrmVormeldung : Window {
+    bool operator==(const FrmVormeldung&) const = default;
     FrmVormeldung() {
         caption = "Vormeldung";
         width = 4335;
@@ -237,6 +256,7 @@ struct FrmVormeldung : Window {
 };
 
 struct FrmAusfahrt : Window {
+    bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
     void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
@@ -250,6 +270,7 @@ using ListColumn = Table<Label, kListRows>;
 
 // Timetable details: the same fifteen trains as the main list, with thirteen columns.
 struct FrmZugInfo : Window {
+    bool operator==(const FrmZugInfo&) const = default;
     ListColumn lblZugNr, lblZugArt, lblZugGeschw, lblZugHG, lblZugGew, lblZugLänge, lblZugPos,
         lblZugRicht, lblZugBf0, lblZugBf1, lblZugBf2, lblZugBf3, lblZugBf4;
     Button cmdOk;
@@ -273,6 +294,7 @@ struct FrmZugInfo : Window {
 
 // Windows with fixed texts and a closing button: line and track information.
 struct FrmInfo : Window {
+    bool operator==(const FrmInfo&) const = default;
     Button cmdOk;
     void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
@@ -280,6 +302,7 @@ struct FrmInfo : Window {
 // The line profile. Only the fault markers move: Line3 10 km/h, Line4 20 km/h, Line5 50 km/h,
 // Line6 70 km/h, Line7 90 km/h.
 struct FrmGrafik : Window {
+    bool operator==(const FrmGrafik&) const = default;
     Table<Line, 7> Line3;
     Table<Line, 5> Line4;
     Table<Line, 8> Line5;
@@ -298,6 +321,7 @@ struct FrmGrafik : Window {
 
 // Statistics: number, per cent and remark per row (rows 0..14).
 struct FrmAuswertung : Window {
+    bool operator==(const FrmAuswertung&) const = default;
     Table<Label, 14> lbl03, lbl04, lbl05;
     Button cmdOk;
     void felder(ControlVisitor& v) const {
@@ -306,6 +330,30 @@ struct FrmAuswertung : Window {
         v("lbl05", lbl05);
         v("cmdOk", cmdOk);
     }
+};
+
+// What the display refresh last wrote into a group of cells, as the numbers it wrote them from
+// (src/display decides which numbers, and in which cells of the record). A group whose numbers
+// are unchanged keeps its captions and colours, so a pass formats only what moved. Cell 0 is 1
+// in a record in use: a fresh record matches nothing.
+using Schreibstand = std::array<int32_t, 32>;
+
+// The records of the whole refresh. They live beside the controls they describe: a copy of the
+// Screen copies them, a fresh Screen starts without them, so they always match the captions. Code
+// outside the refresh that writes the lists, the track labels or the statistics itself must
+// clear them (`anzeigeStand = AnzeigeStand{}`, keeping `alleZellen`).
+struct AnzeigeStand {
+    // Every cell rewritten on every pass, as the refresh is described; the fast refresh is
+    // compared against it.
+    bool alleZellen = false;
+    std::array<Schreibstand, 16> zugliste{};   // rows 1..15 of the train list and the details
+    std::array<Schreibstand, 33> gleise{};     // the track labels by track number
+    std::array<Schreibstand, 6> stoerliste{};  // rows 1..5 of the restriction list
+    Schreibstand auswertung{};
+    Schreibstand ausgabe{};
+
+    // Not part of the picture: two screens that show the same are equal whatever they recorded.
+    bool operator==(const AnzeigeStand&) const { return true; }
 };
 
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
@@ -469,6 +517,13 @@ struct Screen {
     FrmNothalt frmNothalt;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
+
+    // --- what the display refresh last wrote -------------------------------------------------
+    AnzeigeStand anzeigeStand;
+
+    // Screens compare control by control; a window struct added here needs its own defaulted ==
+    // for the comparison to see inside it.
+    bool operator==(const Screen&) const = default;
 };
 
 // Sizes of the notice window (window height in twips) that many rules use.
