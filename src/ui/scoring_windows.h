@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/game.h"
+#include "ui/dialogs.h"
+#include "ui/sync.h"
+
+namespace wl::ui {
+
+// The end-of-shift evaluation "Feierabend!": its button and its close box end the program.
+class EndWindow : public GameDialog {
+    Q_OBJECT
+public:
+    EndWindow(QWidget* parent, Game& g, std::function<void()> rendered);
+    void sync();
+
+private:
+    Game& g_;
+    std::vector<std::pair<LabelView, const Label*>> labels_;
+};
+
+// The best list from the menu.
+class BestListWindow : public GameDialog {
+    Q_OBJECT
+public:
+    BestListWindow(QWidget* parent, Game& g, std::function<void()> rendered);
+    void sync();
+
+private:
+    Game& g_;
+    std::vector<std::pair<LabelView, const Label*>> labels_;
+};
+
+}  // namespace wl::ui
