@@ -375,9 +375,9 @@ struct BestenTafel {
 struct FrmEnde : Window {
     bool operator==(const FrmEnde&) const = default;
     Label lblStatistik[7][4];
-    Table<Label, 11> lblAuswert6;      // the accounts, plain integers
-    Table<Label, 11> lblAuswertText;   // their captions
-    Table<Label, 1> lblText;           // 1: whether the result enters the best list
+    Table<Label, 11> lblAuswert6;     // the accounts, plain integers
+    Table<Label, 11> lblAuswertText;  // their captions
+    Table<Label, 1> lblText;          // 1: whether the result enters the best list
     BestenTafel liste;
     Button cmdOK;
     void felder(ControlVisitor& v) const {

@@ -8,6 +8,7 @@
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "scoring/end_of_shift.h"
 #include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 
@@ -89,6 +90,8 @@ const Fenster kFenster[] = {
     {"frmBildfahrplan", modell<Window, &Screen::frmBildfahrplan>,         keineFelder,                                         false, true,  false, P::Frei,               "",           "frmBildfahrplan.cmdSchliessen"},
     {"frmSchichtbericht", modell<Window, &Screen::frmSchichtbericht>,     keineFelder,                                         false, true,  false, P::Frei,               "",           "frmSchichtbericht.cmdSchliessen"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
+    {"frmEnde",         modell<FrmEnde, &Screen::frmEnde>,                 felder<FrmEnde, &Screen::frmEnde>,                   false, false, true,  P::Bildschirmmitte,    "",           "frmEnde.cmdOK"},
+    {"frmBestlist",     modell<FrmBestlist, &Screen::frmBestlist>,         felder<FrmBestlist, &Screen::frmBestlist>,           false, false, false, P::Hauptfenstermitte,  "",           "frmBestlist.cmdOK"},
 };
 // clang-format on
 
@@ -167,7 +170,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuAusfahrt",         "frmHaupt", M, "Ausfahrt-Fenster",              "Anzeige", "Ctrl+F", Bild::Keins, 0, 0, nur<onAusfahrtFenster>, nullptr, ausfahrtFensterAn},
         {"mnuMarkierung",       "frmHaupt", M, "Zug-Markierung",                "Anzeige", "Ctrl+M", Bild::Keins, 0, 0, nur<onZugMarkierung>, nullptr, zugMarkierungAn},
         {"",                    "frmHaupt", T, "",                              "Anzeige", ""},
-        {"mnuBestenliste",      "frmHaupt", M, "Bestenliste",                   "Anzeige", "Ctrl+B"},
+        {"mnuBestenliste",      "frmHaupt", M, "Bestenliste",                   "Anzeige", "Ctrl+B", Bild::Keins, 0, 0, nur<onBestenliste>},
         {"mnuZugInfo",          "frmHaupt", M, "Fahrplan-Details",              "Info",    "Ctrl+Z", Bild::Keins, 0, 0, nur<onFahrplanDetails>},
         {"mnuStreckenInfo",     "frmHaupt", M, "Strecken-Details",              "Info",    "Ctrl+S", Bild::Keins, 0, 0, nur<onStreckenDetails>},
         {"mnuGleisInfo",        "frmHaupt", M, "Gleis-Informationen",           "Info",    "Ctrl+I", Bild::Keins, 0, 0, nur<onGleisInformationen>},
@@ -213,6 +216,8 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmBildfahrplan.cmdSchliessen",   "frmBildfahrplan",   K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onBildfahrplanZu>},
         {"frmSchichtbericht.cmdSchliessen", "frmSchichtbericht", K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onSchichtberichtZu>},
         {"frmNothalt.cmdWeiter",  "frmNothalt",      K, "Nothalt aufheben!",                          "", "", Bild::Keins, 0, 0, nur<onNothaltWeiter>},
+        {"frmEnde.cmdOK",         "frmEnde",         K, "Danke und Tschüß!",                          "", "", Bild::Keins, 0, 0, nur<onEndeOk>},
+        {"frmBestlist.cmdOK",     "frmBestlist",     K, "Das kann ich aber noch viel besser!",        "", "", Bild::Keins, 0, 0, nur<onBestlistOk>},
 
         // The announcement notice: its box, and the box's text, which only ticks it.
         {"frmVormeldung.chkNichtMehr", "frmVormeldung", Art::Haken, "Diesen Hinweis nicht mehr anzeigen!", "", "", Bild::Keins, 0, 0, nur<onVormeldungNichtMehrClicked>},

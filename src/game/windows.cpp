@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "display/menu.h"
+#include "scoring/end_of_shift.h"
 
 namespace wl {
 
@@ -55,6 +56,7 @@ void programmStart(Game& g) {
 
     ui.lblUhr.caption = uhrText(0, 0, 0);
     anzeigeFensterAnlegen(ui);
+    auswertungsFensterAnlegen(ui);
 
     // The game waits behind the about window; its button asks for the first game.
     g.s.Pause = 1;

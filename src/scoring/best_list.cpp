@@ -91,8 +91,7 @@ bool pruefungStimmt(const BestenDatei& d) {
 std::string bestenText(const std::array<BestenEintrag, 5>& e) {
     std::string t;
     for (const BestenEintrag& b : e) {
-        t += std::to_string(b.pkt) + "," + kurz(b.schnitt) + ",\"" + bestenName(b.name) +
-             "\"\r\n";
+        t += std::to_string(b.pkt) + "," + kurz(b.schnitt) + ",\"" + bestenName(b.name) + "\"\r\n";
     }
     const auto c = pruefZahlen(e);
     t += kurz(c[0]) + "," + kurz(c[1]) + "," + kurz(c[2]) + "\r\n";

@@ -74,8 +74,7 @@ void statistikFuellen(Game& g) {
     }
     z[5][1].caption = schnittZelle(je(s.PktRzVersp, 82 + s.SonderZuege));
     z[5][2].caption = schnittZelle(je(s.PktGzVersp, 51 - s.GzAusfallStart));
-    z[5][3].caption =
-        schnittZelle(je(s.PktRzVersp + s.PktGzVersp, s.ZuegeFertig - s.Stoer[36]));
+    z[5][3].caption = schnittZelle(je(s.PktRzVersp + s.PktGzVersp, s.ZuegeFertig - s.Stoer[36]));
     z[6][1].caption = std::to_string(s.PktRzVersp);
     z[6][2].caption = std::to_string(s.PktGzVersp);
     z[6][3].caption = std::to_string(s.PktRzVersp + s.PktGzVersp);
@@ -245,10 +244,9 @@ void EndAuswertung(Game& g) {
             std::array<BestenEintrag, 6> alle;
             std::copy(liste->eintraege.begin(), liste->eintraege.end(), alle.begin());
             alle[5] = heute;
-            std::stable_sort(alle.begin(), alle.end(),
-                             [](const BestenEintrag& a, const BestenEintrag& b) {
-                                 return besser(a, b);
-                             });
+            std::stable_sort(
+                alle.begin(), alle.end(),
+                [](const BestenEintrag& a, const BestenEintrag& b) { return besser(a, b); });
             std::array<BestenEintrag, 5> neu;
             std::copy(alle.begin(), alle.begin() + 5, neu.begin());
             // The backup is taken only from a list that reached the disk whole.

@@ -63,6 +63,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
+    frmEnde_ = new EndWindow(this, g, rendered);
+    frmBestlist_ = new BestListWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -314,6 +316,8 @@ void MainWindow::sync() {
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
+    frmEnde_->sync();
+    frmBestlist_->sync();
 }
 
 void MainWindow::onTimer() {

@@ -17,6 +17,7 @@
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
+#include "ui/scoring_windows.h"
 #include "ui/sync.h"
 
 namespace wl::ui {
@@ -81,6 +82,8 @@ private:
     EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;
+    EndWindow* frmEnde_ = nullptr;
+    BestListWindow* frmBestlist_ = nullptr;
 };
 
 }  // namespace wl::ui

@@ -1,23 +1,9 @@
 #include "ui/scoring_windows.h"
 
-#include "scoring/end_of_shift.h"
-#include "ui/twips.h"
-
 namespace wl::ui {
 
-namespace {
-
-auto forward(Game& g, void (*handler)(Game&), const std::function<void()>& rendered) {
-    return [&g, handler, rendered] {
-        handler(g);
-        rendered();
-    };
-}
-
-}  // namespace
-
 EndWindow::EndWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmEnde, true), g_(g) {
+    : GameDialog(parent, g, "frmEnde", rendered), g_(g) {
     FrmEnde& w = g.ui.frmEnde;
     auto zelle = [this](int x, int y, int breite, Qt::Alignment a, const Label& m, bool fett) {
         QLabel* l = addLabel(x, y, breite, 240);
@@ -51,10 +37,7 @@ EndWindow::EndWindow(QWidget* parent, Game& g, std::function<void()> rendered)
         zelle(7920, y, 600, Qt::AlignRight, w.liste.lblBestPkt[r], r == 0);
         zelle(8580, y, 675, Qt::AlignRight, w.liste.lblBestSchnitt[r], r == 0);
     }
-    auto* ok = addButton(5760, 4200, 3495, 375, w.cmdOK.caption);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, forward(g, onEndeOk, rendered));
-    onClose = forward(g, onEndeOk, rendered);
+    addCommandButton(5760, 4200, 3495, 375, "frmEnde.cmdOK")->setDefault(true);
 }
 
 void EndWindow::sync() {
@@ -66,7 +49,7 @@ void EndWindow::sync() {
 }
 
 BestListWindow::BestListWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmBestlist, true), g_(g) {
+    : GameDialog(parent, g, "frmBestlist", rendered), g_(g) {
     FrmBestlist& w = g.ui.frmBestlist;
     for (int r = 0; r <= 5; ++r) {
         const int y = 120 + r * 255;
@@ -88,10 +71,7 @@ BestListWindow::BestListWindow(QWidget* parent, Game& g, std::function<void()> r
             labels_.emplace_back(LabelView(l), &s.m);
         }
     }
-    auto* ok = addButton(960, 1800, 3855, 375, w.cmdOK.caption);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, forward(g, onBestlistOk, rendered));
-    onClose = forward(g, onBestlistOk, rendered);
+    addCommandButton(960, 1800, 3855, 375, "frmBestlist.cmdOK")->setDefault(true);
 }
 
 void BestListWindow::sync() {

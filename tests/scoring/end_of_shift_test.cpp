@@ -34,23 +34,24 @@ struct EndFixture : test::NewGameFixture {
         g.s.PktRzVersp = static_cast<int16_t>(zugPunkte);
         g.s.ZuegeFertig = 100;
     }
-    std::optional<BestenDatei> gelesen() {
-        return bestenLesen(folder.path / "ergebnis.dat", true);
-    }
+    std::optional<BestenDatei> gelesen() { return bestenLesen(folder.path / "ergebnis.dat", true); }
 };
 
 TEST_F(EndFixture, NumberFormats) {
     struct Case {
         float wert;
         const char* text;
-    } schnitte[] = {{3.0f, "3.00"}, {3.5f, "3,50"}, {3.57f, "3,57"}, {0.0f, "0.00"},
-                    {-1.25f, "-1,25"}, {12.1f, "12,10"}};
+    } schnitte[] = {{3.0f, "3.00"}, {3.5f, "3,50"},    {3.57f, "3,57"},
+                    {0.0f, "0.00"}, {-1.25f, "-1,25"}, {12.1f, "12,10"}};
     for (const auto& c : schnitte)
         EXPECT_EQ(schnittText(c.wert), c.text) << c.wert;
     struct Prozent {
         float wert;
         const char* text;
-    } prozente[] = {{90.0f, "90,0 %"}, {85.25f, "85,3 %"}, {33.333f, "33,3 %"}, {0, "0,0 %"},
+    } prozente[] = {{90.0f, "90,0 %"},
+                    {85.25f, "85,3 %"},
+                    {33.333f, "33,3 %"},
+                    {0, "0,0 %"},
                     {99.96f, "100,0 %"}};
     for (const auto& c : prozente)
         EXPECT_EQ(prozentText(c.wert), c.text) << c.wert;
@@ -79,8 +80,7 @@ TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     ergebnis(250, 300);
     EndAuswertung(g);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("jetzt eine neue Bestenliste angelegt"),
-              std::string::npos);
+    EXPECT_NE(platform.messages[0].find("jetzt eine neue Bestenliste angelegt"), std::string::npos);
     auto d = gelesen();
     ASSERT_TRUE(d);
     EXPECT_TRUE(pruefungStimmt(*d));
@@ -112,8 +112,8 @@ TEST_F(EndFixture, NewListFileIsAllZeroAndAccepted) {
 }
 
 TEST_F(EndFixture, PlaceInTheList) {
-    const auto vorher = liste({{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"},
-                               {100, 1.5f, "D"}, {80, 1.0f, "E"}});
+    const auto vorher = liste(
+        {{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"}, {100, 1.5f, "D"}, {80, 1.0f, "E"}});
     struct Case {
         const char* what;
         int pkt;
@@ -150,8 +150,8 @@ TEST_F(EndFixture, PlaceInTheList) {
 }
 
 TEST_F(EndFixture, HandEditedListIsRestoredAndTheMenuShowsItAsIs) {
-    const auto gut = liste({{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"},
-                            {100, 1.5f, "D"}, {80, 1.0f, "E"}});
+    const auto gut = liste(
+        {{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"}, {100, 1.5f, "D"}, {80, 1.0f, "E"}});
     folder.write("spieler.old", bestenText(gut));
     std::string bearbeitet = bestenText(gut);
     bearbeitet.replace(0, 3, "900");
