@@ -1,7 +1,9 @@
 #include "scoring/best_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "core/files.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/steps.h"
+#include "game/commands.h"
+#include "game/tick.h"
 #include "scoring/best_list.h"
 #include "scoring/end_of_shift.h"
 #include "scoring/savegame_fixture.h"
@@ -251,6 +253,46 @@ TEST_F(EndFixture, AccountsAndGrid) {
     EXPECT_EQ(w.lblStatistik[1][3].caption, "70,5 %");
     EXPECT_EQ(w.lblStatistik[6][3].caption, "150");
     EXPECT_EQ(w.lblAuswertText[9].caption, "Summe der Punktzahl in der Endabrechnung:");
+}
+
+// The ways out of the evaluation and into the best list, as the player reaches them: the menu
+// entry, the buttons, and a new shift after the evaluation.
+TEST_F(EndFixture, MenuButtonsAndNewShift) {
+    ergebnis(130, 200);
+    EndAuswertung(g);
+    ASSERT_EQ(g.s.BestList, 1);
+    ASSERT_TRUE(g.ui.frmEnde.visible);
+
+    // Ctrl+B shows the list the evaluation has just written; its button hides it again.
+    EXPECT_TRUE(bedienen(g, "mnuBestenliste"));
+    EXPECT_TRUE(g.ui.frmBestlist.visible);
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestName[1].caption, "Erika");
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestPkt[1].caption, "130");
+    EXPECT_TRUE(bedienen(g, "frmBestlist.cmdOK"));
+    EXPECT_FALSE(g.ui.frmBestlist.visible);
+
+    // A new shift: the evaluation goes away and the next result may enter the list again.
+    NeuesSpiel(g);
+    EXPECT_FALSE(g.ui.frmEnde.visible);
+    EXPECT_EQ(g.s.BestList, 0);
+
+    // "Danke und Tschüß!" ends the program.
+    g.ui.frmEnde.visible = true;
+    EXPECT_FALSE(platform.quitCalled);
+    EXPECT_TRUE(bedienen(g, "frmEnde.cmdOK"));
+    EXPECT_TRUE(platform.quitCalled);
+}
+
+// The window shows its captions from the program's start on, before any shift has ended.
+TEST(EndWindowSetup, CaptionsFromTheStart) {
+    test::FakePlatform platform;
+    Game g{platform};
+    programmStart(g);
+    EXPECT_EQ(g.ui.frmEnde.caption, "Feierabend!");
+    EXPECT_EQ(g.ui.frmEnde.cmdOK.caption, "Danke und Tschüß!");
+    EXPECT_EQ(g.ui.frmBestlist.cmdOK.caption, "Das kann ich aber noch viel besser!");
+    EXPECT_FALSE(g.ui.frmEnde.visible);
+    EXPECT_FALSE(g.ui.frmBestlist.visible);
 }
 
 }  // namespace
