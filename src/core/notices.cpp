@@ -26,4 +26,18 @@ void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string fr
     w.visible = true;
 }
 
+void offeneFrageVerneinen(Game& g) {
+    State& s = g.s;
+    // a route take-back waits in the question cells of the three stations
+    s.FahrStr[10] = 0;
+    s.FahrStr[20] = 0;
+    s.FahrStr[30] = 0;
+    // the emergency stop waits for its answer in state 1
+    if (s.Nothalt == 1)
+        s.Nothalt = 0;
+    // the restart question holds the game in state 4
+    if (s.Spiel == 4)
+        s.Spiel = 1;
+}
+
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "operations/operations.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {
@@ -21,7 +22,7 @@ struct Knopf {
 };
 
 // The buttons of the windows; a button counts only while its window is open.
-std::array<Knopf, 9> knoepfe(const Screen& ui) {
+std::array<Knopf, 16> knoepfe(const Screen& ui) {
     return {{
         {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
         {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
@@ -32,6 +33,12 @@ std::array<Knopf, 9> knoepfe(const Screen& ui) {
         {&ui.frmFrage, &ui.frmFrage.cmdNein, onQuestionNo},
         {&ui.frmAufhören, &ui.frmAufhören.cmdJa, onAufhoerenJa},
         {&ui.frmAufhören, &ui.frmAufhören.cmdNein, onAufhoerenNein},
+        {&ui.frmTeleFdl, &ui.frmTeleFdl.cmdOK, onTeleFdlOk},
+        {&ui.frmTeleFdl, &ui.frmTeleFdl.cmdNO, onTeleFdlAbbrechen},
+        {&ui.frmTeleBef, &ui.frmTeleBef.cmdOK, onTeleBefOk},
+        {&ui.frmStörHilfe, &ui.frmStörHilfe.cmdOK, onStoerHilfeOk},
+        {&ui.frmStörHilfe, &ui.frmStörHilfe.cmdNO, onStoerHilfeNein},
+        {&ui.frmNothalt, &ui.frmNothalt.cmdWeiter, onNothaltAufheben},
     }};
 }
 
@@ -46,6 +53,9 @@ const Menue kMenues[] = {
     {"Beenden", onBeenden},
     {"Vormeldungs-Anzeige", onVormeldungsAnzeige},
     {"Über Wendlinie", onAboutMenu},
+    {"Verbindung mit Lokführer", onTelefon},
+    {"Nothalt (alle Züge anhalten)", onNothalt},
+    {"Entstörung", onStoerung},
 };
 
 // "Li"/"Re" and a row 1..5 of the announcement panels.
@@ -119,11 +129,26 @@ bool setzeHaken(Game& g, std::string_view seite, int zeile) {
 }
 
 bool waehleOption(Game& g, int n) {
-    const FrmEinfahrt& w = g.ui.frmEinfahrt;
-    if (!w.visible || n < 1 || n > 4 || !w.optGleis[n].enabled)
-        return false;
-    onEinfahrtOption(g, n);
-    return true;
+    const Screen& ui = g.ui;
+    if (ui.frmEinfahrt.visible) {
+        if (n < 1 || n > 4 || !ui.frmEinfahrt.optGleis[n].enabled)
+            return false;
+        onEinfahrtOption(g, n);
+        return true;
+    }
+    if (ui.frmTeleFdl.visible) {
+        if (n < 0 || n > 8 || !ui.frmTeleFdl.optZugAusw[n].enabled)
+            return false;
+        onTeleFdlOption(g, n);
+        return true;
+    }
+    if (ui.frmStörHilfe.visible) {
+        if (n < 0 || n > 2)
+            return false;
+        onStoerHilfeOption(g, n);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace wl

@@ -14,6 +14,8 @@ bool klickeLabel(Game& g, std::string_view name);      // "lblUhr", "Gleis02", "
 bool drueckeKnopf(Game& g, std::string_view caption);  // a button of an open window
 bool waehleMenue(Game& g, std::string_view caption);   // a menu entry
 bool setzeHaken(Game& g, std::string_view seite, int zeile);  // announcement box "Li"/"Re", 1..5
-bool waehleOption(Game& g, int n);                            // option n of the open entry dialog
+// Option n of the open dialog: the entry dialog (1..4), else the phone (0..8), else the fault
+// help (0..2).
+bool waehleOption(Game& g, int n);
 
 }  // namespace wl

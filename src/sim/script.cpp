@@ -4,9 +4,10 @@
 #include <charconv>
 #include <fstream>
 
-#include "game/actions.h"
 #include "core/game.h"
+#include "game/actions.h"
 #include "game/windows.h"
+#include "sim/fake_platform.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -19,6 +20,13 @@ std::string trim(const std::string& s) {
         return {};
     auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+// The text of `type`: as written, or exactly what stands between double quotes (spaces, nothing).
+std::string getippt(const std::string& args) {
+    if (args.size() >= 2 && args.front() == '"' && args.back() == '"')
+        return args.substr(1, args.size() - 2);
+    return args;
 }
 
 bool toInt(const std::string& s, int& out) {
@@ -57,6 +65,17 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         a.time = *time;
         a.verb = rest.substr(0, sp2);
         a.args = sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
+        if (a.verb == "type") {
+            // The answer belongs to the prompt that the action just before it opens.
+            if (actions.empty() || actions.back().time != a.time) {
+                errors.push_back("line " + std::to_string(lineNo) +
+                                 ": 'type' answers the prompt of the action before it, at the "
+                                 "same time");
+                continue;
+            }
+            actions.back().answers.push_back(getippt(a.args));
+            continue;
+        }
         actions.push_back(a);
     }
     std::stable_sort(actions.begin(), actions.end(),
@@ -64,7 +83,9 @@ std::vector<Action> readScript(const std::filesystem::path& file,
     return actions;
 }
 
-bool perform(Game& g, const Action& a) {
+namespace {
+
+bool performAction(Game& g, const Action& a) {
     if (a.verb == "click")
         return klickeLabel(g, a.args);
     if (a.verb == "press")
@@ -87,6 +108,24 @@ bool perform(Game& g, const Action& a) {
         return toInt(trim(a.args.substr(sp + 1)), n) && setzeHaken(g, a.args.substr(0, sp), n);
     }
     return false;
+}
+
+}  // namespace
+
+// An action with typed answers hands them to the input box it opens; it fails when the box did
+// not open and take them all.
+bool perform(Game& g, const Action& a) {
+    if (a.answers.empty())
+        return performAction(g, a);
+    auto* platform = dynamic_cast<test::FakePlatform*>(&g.platform);
+    if (platform == nullptr)
+        return false;
+    auto vorher = std::move(platform->inputAnswers);
+    platform->inputAnswers.assign(a.answers.begin(), a.answers.end());
+    const bool ok = performAction(g, a);
+    const bool beantwortet = platform->inputAnswers.empty();
+    platform->inputAnswers = std::move(vorher);
+    return ok && beantwortet;
 }
 
 }  // namespace wl::sim

@@ -17,6 +17,9 @@ struct Action {
     int32_t time = 0;  // game seconds
     std::string verb;
     std::string args;
+    // What the player types into the input box this action opens: the lines `type TEXT` that
+    // follow it at the same time.
+    std::vector<std::string> answers;
 };
 
 // Reads a script; malformed lines are reported into `errors` with their line number and skipped.
