@@ -22,7 +22,7 @@ struct Knopf {
 };
 
 // The buttons of the windows; a button counts only while its window is open.
-std::array<Knopf, 16> knoepfe(const Screen& ui) {
+std::array<Knopf, 15> knoepfe(const Screen& ui) {
     return {{
         {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
         {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
