@@ -47,15 +47,17 @@ std::string_view ohneRaender(std::string_view t) {
     return t;
 }
 
-// "Position: km 30,4": the line km to one decimal, halves up.
+// "Position: km 30,4": the line km to one decimal, halves up. Counted in whole metres, so that a
+// position such as 8.75 (km 30,35) rounds up as written and not down by a binary fraction.
 std::string positionText(float pos) {
-    const long zehntel = std::lround(std::floor((static_cast<double>(pos) + 21.65) * 10));
-    const long ganz = zehntel / 10;
-    const long rest = zehntel % 10;
+    const long meter = std::lround(static_cast<double>(pos) * 1000) + 21650;
+    long zehntel = meter / 100;
+    if (meter < 0 && meter % 100 != 0)
+        --zehntel;
     std::string t = "Position: km ";
     if (zehntel < 0)
         t += "-";
-    t += std::to_string(std::labs(ganz)) + "," + std::to_string(std::labs(rest));
+    t += std::to_string(std::labs(zehntel) / 10) + "," + std::to_string(std::labs(zehntel) % 10);
     return t;
 }
 
