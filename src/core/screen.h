@@ -107,6 +107,8 @@ struct FrmFrage : Window {
 struct FrmNothalt : Window {
     FrmNothalt() {
         caption = "Nothalt!";
+        width = 4935;
+        height = 2715;
         lblNothalt.caption =
             "Du hast einen Nothalt für alle Züge abgesetzt! Das bedeutet, daß alle Signal auf Rot "
             "umgeschaltet haben und alle Züge anhalten mußten. Erst wenn du den Nothalt aufhebst, "

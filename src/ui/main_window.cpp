@@ -5,11 +5,12 @@
 #include <QFont>
 #include <QMenuBar>
 
+#include "display/menu.h"
 #include "game/tick.h"
 #include "game/windows.h"
-#include "display/menu.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "operations/operations.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
@@ -69,6 +70,10 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmTeleFdl_ = new PhoneWindow(this, g, rendered);
+    frmTeleBef_ = new OrderWindow(this, g, rendered);
+    frmStoerHilfe_ = new FaultHelpWindow(this, g, rendered);
+    frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -106,9 +111,9 @@ void MainWindow::buildMenus() {
                    {nullptr, {}, nullptr},
                    {"Beenden", K(Qt::Key_Delete), onBeenden}});
     // The driver phone answers only while no announcement notice is open.
-    menu("Aktion", {{"Verbindung mit Lokführer", K(Qt::CTRL | Qt::Key_T), nullptr},
-                    {"Nothalt (alle Züge anhalten)", K(Qt::CTRL | Qt::Key_N), nullptr},
-                    {"Entstörung", K(Qt::CTRL | Qt::Key_E), nullptr}});
+    menu("Aktion", {{"Verbindung mit Lokführer", K(Qt::CTRL | Qt::Key_T), onTelefon},
+                    {"Nothalt (alle Züge anhalten)", K(Qt::CTRL | Qt::Key_N), onNothalt},
+                    {"Entstörung", K(Qt::CTRL | Qt::Key_E), onStoerung}});
     auto anzeige =
         menu("Anzeige", {{"Vormeldungs-Anzeige", K(Qt::CTRL | Qt::Key_V), onVormeldungsAnzeige},
                          {"Ausfahrt-Fenster", K(Qt::CTRL | Qt::Key_F), onAusfahrtFenster},
@@ -300,12 +305,11 @@ void MainWindow::buildButtons() {
         int y;
         void (*handler)(Game&);
     };
-    // The phone, the fault help and the emergency stop come with the operations.
     const Knopf knoepfe[] = {
         {"cmdPause", "Pause", Knopfbild::Pause, 9120, 5880, onPause},
-        {"cmdTelefon", "Verbindung mit Lokführer", Knopfbild::Telefon, 10200, 5880, nullptr},
-        {"cmdStörung", "Signal-Entstörung", Knopfbild::Stoerung, 11280, 5880, nullptr},
-        {"cmdNothalt", "Nothalt", Knopfbild::Nothalt, 12360, 5880, nullptr},
+        {"cmdTelefon", "Verbindung mit Lokführer", Knopfbild::Telefon, 10200, 5880, onTelefon},
+        {"cmdStörung", "Signal-Entstörung", Knopfbild::Stoerung, 11280, 5880, onStoerung},
+        {"cmdNothalt", "Nothalt", Knopfbild::Nothalt, 12360, 5880, onNothalt},
         {"cmdZugInfo", "Fahrplan-Details", Knopfbild::ZugInfo, 6960, 6960, onFahrplanDetails},
         {"cmdStreckenInfo", "Strecken-Details", Knopfbild::StreckenInfo, 8040, 6960,
          onStreckenDetails},
@@ -364,6 +368,10 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmTeleFdl_->sync();
+    frmTeleBef_->sync();
+    frmStoerHilfe_->sync();
+    frmNothalt_->sync();
 }
 
 void MainWindow::onTimer() {

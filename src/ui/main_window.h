@@ -15,6 +15,7 @@
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
 #include "ui/info_windows.h"
+#include "ui/operations_windows.h"
 #include "ui/sync.h"
 
 namespace wl::ui {
@@ -80,6 +81,10 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    PhoneWindow* frmTeleFdl_ = nullptr;
+    OrderWindow* frmTeleBef_ = nullptr;
+    FaultHelpWindow* frmStoerHilfe_ = nullptr;
+    EmergencyStopWindow* frmNothalt_ = nullptr;
 };
 
 }  // namespace wl::ui

@@ -214,3 +214,40 @@ TEST_F(Befehl, ThePhoneHandsTheOrderOver) {
 
 }  // namespace
 }  // namespace wl
+
+namespace wl {
+namespace {
+
+// Whole ticks: a freight train stands in Debschwitz 12 behind its failed exit signal. The exit is
+// set, the signal stays failed, the train waits; the order by phone lets it pass the signal, and
+// the movement rules move the order on once it has.
+TEST_F(Befehl, AFailedExitSignalIsPassedOnAnOrder) {
+    const int z = 121;
+    stehend(z, 1, 7.55f, 12);
+    s.GleisRicht[12] = 1;
+    s.ZugBf1[z] = 590;
+    s.ZugBf2[z] = 610;
+    s.ZugBf3[z] = 620;
+    s.ZugBf4[z] = 630;
+    s.ZugHaltZeit[z] = 1;
+    s.Stoer[12] = 8;
+    s.SigFahrt[12] = 5;
+    onGleisClicked(g, 12);  // the exit towards Zwötzen
+    sekunde(3);
+    ASSERT_EQ(s.FahrStr[17], 1);
+    EXPECT_EQ(s.SigFahrt[12], 5);
+    EXPECT_EQ(s.ZugGeschw[z], 0) << "no train passes a failed signal without an order";
+
+    anrufen("52341");
+    ASSERT_TRUE(g.ui.frmTeleFdl.optZugAusw[8].enabled);
+    uebermitteln(8);
+    sekunde();
+    EXPECT_EQ(s.ZugBefehl[z], 5);
+    EXPECT_EQ(g.ui.frmTeleBef.lblText2.caption,
+              "Zug 52341 fährt vorbei am gestörten Ausfahrsignal N12 des Bahnhofs Debschwitz.");
+    ASSERT_TRUE(bis([&] { return s.ZugBefehl[z] == 6; }, 600)) << "passes the signal";
+    EXPECT_GT(s.ZugPos[z], 7.6f);
+}
+
+}  // namespace
+}  // namespace wl
