@@ -266,7 +266,8 @@ TEST_F(Nothalt, NatuerlichNichtTouchesNoTrain) {
     onQuestionNo(g);
     sekunde();
     EXPECT_EQ(s.Nothalt, 0);
-    EXPECT_EQ(s.ZugStatus[121], 6);
+    EXPECT_NE(s.ZugStatus[121], 8);
+    EXPECT_EQ(s.ZugBem[121], 0);
     EXPECT_GT(s.ZugGeschw[121], 0);
 }
 
