@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "display/menu.h"
+#include "display/rueckblick.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
@@ -74,6 +75,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmTeleBef_ = new OrderWindow(this, g, rendered);
     frmStoerHilfe_ = new FaultHelpWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
+    frmBildfahrplan_ = new GraphWindow(this, g, rendered);
+    frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -129,7 +132,10 @@ void MainWindow::buildMenus() {
                   {"Strecken-Details", K(Qt::CTRL | Qt::Key_S), onStreckenDetails},
                   {"Gleis-Informationen", K(Qt::CTRL | Qt::Key_I), onGleisInformationen},
                   {"Grafische Übersicht", K(Qt::CTRL | Qt::Key_G), onGrafischeUebersicht},
-                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung}});
+                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung},
+                  {nullptr, {}, nullptr},
+                  {"Bildfahrplan", K(Qt::CTRL | Qt::Key_P), onBildfahrplan},
+                  {"Schichtbericht", K(Qt::CTRL | Qt::Key_D), onSchichtbericht}});
     menu("Hilfe", {{"Über Wendlinie", K(Qt::Key_F9), onAboutMenu},
                    {"Erklärungen und Online-Hilfe", K(Qt::Key_F12), onOnlineHilfe}});
 }
@@ -372,6 +378,8 @@ void MainWindow::sync() {
     frmTeleBef_->sync();
     frmStoerHilfe_->sync();
     frmNothalt_->sync();
+    frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
+    frmSchichtbericht_->sync();
 }
 
 void MainWindow::onTimer() {

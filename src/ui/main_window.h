@@ -14,6 +14,7 @@
 #include "ui/diagram_view.h"
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
+#include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/operations_windows.h"
 #include "ui/sync.h"
@@ -85,6 +86,8 @@ private:
     OrderWindow* frmTeleBef_ = nullptr;
     FaultHelpWindow* frmStoerHilfe_ = nullptr;
     EmergencyStopWindow* frmNothalt_ = nullptr;
+    GraphWindow* frmBildfahrplan_ = nullptr;
+    DebriefWindow* frmSchichtbericht_ = nullptr;
 };
 
 }  // namespace wl::ui
