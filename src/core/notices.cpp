@@ -35,8 +35,9 @@ void offeneFrageVerneinen(Game& g) {
     // the emergency stop waits for its answer in state 1
     if (s.Nothalt == 1)
         s.Nothalt = 0;
-    // the restart question holds the game in state 4
-    if (s.Spiel == 4)
+    // the restart and the load questions hold the game in states 4 and 3; a route or an
+    // emergency stop is asked only while a game runs
+    if (s.Spiel == 3 || s.Spiel == 4)
         s.Spiel = 1;
 }
 

@@ -12,6 +12,7 @@
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "operations/operations.h"
+#include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
@@ -109,8 +110,8 @@ void MainWindow::buildMenus() {
     menu("Spiel", {{"Pause", K(Qt::Key_F1), onPause},
                    {"Neu starten", K(Qt::Key_F3), onNeuStarten},
                    {nullptr, {}, nullptr},
-                   {"Spiel speichern", K(Qt::Key_F5), nullptr},
-                   {"Spiel laden", K(Qt::Key_F8), nullptr},
+                   {"Spiel speichern", K(Qt::Key_F5), onSpielSpeichern},
+                   {"Spiel laden", K(Qt::Key_F8), onSpielLaden},
                    {nullptr, {}, nullptr},
                    {"Beenden", K(Qt::Key_Delete), onBeenden}});
     // The driver phone answers only while no announcement notice is open.
