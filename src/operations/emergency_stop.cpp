@@ -20,8 +20,4 @@ void onNothalt(Game& g) {
     g.s.Nothalt = 1;
 }
 
-void onNothaltAufheben(Game& g) {
-    g.ui.frmNothalt.visible = false;
-}
-
 }  // namespace wl

@@ -46,7 +46,6 @@ void onStoerHilfeNein(Game& g);           // "Ist nicht nötig!" and the window'
 
 // --- emergency stop -----------------------------------------------------------------------------
 
-void onNothalt(Game& g);          // picture button `cmdNothalt` and "Nothalt (alle Züge anhalten)"
-void onNothaltAufheben(Game& g);  // "Nothalt aufheben!"
+void onNothalt(Game& g);  // picture button `cmdNothalt` and "Nothalt (alle Züge anhalten)"
 
 }  // namespace wl

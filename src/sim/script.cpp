@@ -1,12 +1,10 @@
 #include "sim/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
 #include "core/game.h"
 #include "game/actions.h"
-#include "game/windows.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 
@@ -29,21 +27,19 @@ std::string getippt(const std::string& args) {
     return args;
 }
 
-bool toInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 }  // namespace
 
-std::vector<Action> readScript(const std::filesystem::path& file,
-                               std::vector<std::string>& errors) {
+std::vector<Action> readScript(const std::filesystem::path& file, std::vector<std::string>& errors,
+                               int32_t until) {
     std::vector<Action> actions;
     std::ifstream in(file);
     if (!in) {
         errors.push_back(file.string() + ": cannot be read");
         return actions;
     }
+    auto fehler = [&](int zeile, const std::string& text) {
+        errors.push_back(file.string() + ":" + std::to_string(zeile) + ": " + text);
+    };
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -54,8 +50,7 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         auto sp1 = line.find(' ');
         auto time = parseClock(line.substr(0, sp1));
         if (!time || sp1 == std::string::npos) {
-            errors.push_back("line " + std::to_string(lineNo) +
-                             ": expected 'HH:MM:SS ACTION ARGS'");
+            fehler(lineNo, "expected 'HH:MM:SS ACTION ARGS'");
             continue;
         }
         std::string rest = trim(line.substr(sp1 + 1));
@@ -68,64 +63,44 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         if (a.verb == "type") {
             // The answer belongs to the prompt that the action just before it opens.
             if (actions.empty() || actions.back().time != a.time) {
-                errors.push_back("line " + std::to_string(lineNo) +
-                                 ": 'type' answers the prompt of the action before it, at the "
-                                 "same time");
+                fehler(lineNo,
+                       "'type' answers the prompt of the action before it, at the same time");
                 continue;
             }
             actions.back().answers.push_back(getippt(a.args));
             continue;
         }
+        if (std::string e = eingabePruefen(a.verb, a.args); !e.empty()) {
+            fehler(lineNo, e);
+            continue;
+        }
+        if (until >= 0 && a.time > until) {
+            fehler(lineNo, "after the end of the run (--until " + clockText(until) + ")");
+            continue;
+        }
         actions.push_back(a);
     }
+    if (in.bad())
+        errors.push_back(file.string() + ": cannot be read");
     std::stable_sort(actions.begin(), actions.end(),
                      [](const Action& x, const Action& y) { return x.time < y.time; });
     return actions;
 }
 
-namespace {
-
-bool performAction(Game& g, const Action& a) {
-    if (a.verb == "click")
-        return klickeLabel(g, a.args);
-    if (a.verb == "press")
-        return drueckeKnopf(g, a.args);
-    if (a.verb == "menu")
-        return waehleMenue(g, a.args);
-    int n = 0;
-    if (a.verb == "option")
-        return toInt(a.args, n) && waehleOption(g, n);
-    if (a.verb == "speed") {
-        if (!toInt(a.args, n) || n < 1 || n > 5)
-            return false;
-        onSpeedChanged(g, n);
-        return true;
-    }
-    if (a.verb == "check") {
-        auto sp = a.args.find(' ');
-        if (sp == std::string::npos)
-            return false;
-        return toInt(trim(a.args.substr(sp + 1)), n) && setzeHaken(g, a.args.substr(0, sp), n);
-    }
-    return false;
-}
-
-}  // namespace
-
-// An action with typed answers hands them to the input box it opens; it fails when the box did
-// not open and take them all.
-bool perform(Game& g, const Action& a) {
+std::string perform(Game& g, const Action& a) {
     if (a.answers.empty())
-        return performAction(g, a);
+        return eingabeAusfuehren(g, a.verb, a.args);
     auto* platform = dynamic_cast<test::FakePlatform*>(&g.platform);
     if (platform == nullptr)
-        return false;
+        return "typed answers need the runner's platform";
     auto vorher = std::move(platform->inputAnswers);
     platform->inputAnswers.assign(a.answers.begin(), a.answers.end());
-    const bool ok = performAction(g, a);
+    std::string ergebnis = eingabeAusfuehren(g, a.verb, a.args);
     const bool beantwortet = platform->inputAnswers.empty();
     platform->inputAnswers = std::move(vorher);
-    return ok && beantwortet;
+    if (ergebnis.empty() && !beantwortet)
+        ergebnis = "no input box asked for the typed answer";
+    return ergebnis;
 }
 
 }  // namespace wl::sim

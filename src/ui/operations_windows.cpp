@@ -1,18 +1,11 @@
 #include "ui/operations_windows.h"
 
-#include "operations/operations.h"
+#include "ui/commands.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
 
 namespace {
-
-auto forward(Game& g, void (*handler)(Game&), const std::function<void()>& rendered) {
-    return [&g, handler, rendered] {
-        handler(g);
-        rendered();
-    };
-}
 
 // The core keeps the choice; the option buttons only show it, so that every opening starts with
 // none chosen.
@@ -51,18 +44,15 @@ PhoneWindow::PhoneWindow(QWidget* parent, Game& g, std::function<void()> rendere
     ausw->setText(qs(m.lblZugAusw.caption));
     for (int i = 0; i <= 8; ++i) {
         QRadioButton* o = option(this, 240, 2250 + i * 255, 4215, 255);
-        connect(o, &QRadioButton::clicked, this, [&g, i, rendered] {
-            onTeleFdlOption(g, i);
-            rendered();
-        });
+        binde(o, g, "frmTeleFdl.optZugAusw" + std::to_string(i), rendered);
         options_[static_cast<size_t>(i)] = o;
     }
     QPushButton* ok = addButton(240, 4620, 1935, 375, m.cmdOK.caption);
     ok->setDefault(true);
     QPushButton* no = addButton(2400, 4620, 1935, 375, m.cmdNO.caption);
-    connect(ok, &QPushButton::clicked, this, forward(g, onTeleFdlOk, rendered));
-    connect(no, &QPushButton::clicked, this, forward(g, onTeleFdlAbbrechen, rendered));
-    onClose = forward(g, onTeleFdlAbbrechen, rendered);
+    binde(ok, g, "frmTeleFdl.cmdOK", rendered);
+    binde(no, g, "frmTeleFdl.cmdNO", rendered);
+    onClose = befehlAls(g, "frmTeleFdl.cmdNO", rendered);
 }
 
 void PhoneWindow::sync() {
@@ -86,8 +76,8 @@ OrderWindow::OrderWindow(QWidget* parent, Game& g, std::function<void()> rendere
     addLabel(120, 1200, 4935, 420)->setText(qs(m.lblText3.caption));
     ok_ = addButton(960, m.cmdOK.top, 3255, 375, m.cmdOK.caption);
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, forward(g, onTeleBefOk, rendered));
-    onClose = forward(g, onTeleBefOk, rendered);
+    binde(ok_, g, "frmTeleBef.cmdOK", rendered);
+    onClose = befehlAls(g, "frmTeleBef.cmdOK", rendered);
 }
 
 void OrderWindow::sync() {
@@ -113,18 +103,15 @@ FaultHelpWindow::FaultHelpWindow(QWidget* parent, Game& g, std::function<void()>
     frage->setText(qs(m.lblFrage.caption));
     for (int i = 0; i <= 2; ++i) {
         QRadioButton* o = option(this, 360, 1800 + i * 300, 3000, 285);
-        connect(o, &QRadioButton::clicked, this, [&g, i, rendered] {
-            onStoerHilfeOption(g, i);
-            rendered();
-        });
+        binde(o, g, "frmStörHilfe.optAuswahl" + std::to_string(i), rendered);
         options_[static_cast<size_t>(i)] = o;
     }
     QPushButton* ok = addButton(240, 2820, 2055, 375, m.cmdOK.caption);
     ok->setDefault(true);
     QPushButton* no = addButton(2520, 2820, 2055, 375, m.cmdNO.caption);
-    connect(ok, &QPushButton::clicked, this, forward(g, onStoerHilfeOk, rendered));
-    connect(no, &QPushButton::clicked, this, forward(g, onStoerHilfeNein, rendered));
-    onClose = forward(g, onStoerHilfeNein, rendered);
+    binde(ok, g, "frmStörHilfe.cmdOK", rendered);
+    binde(no, g, "frmStörHilfe.cmdNO", rendered);
+    onClose = befehlAls(g, "frmStörHilfe.cmdNO", rendered);
 }
 
 void FaultHelpWindow::sync() {
@@ -132,21 +119,6 @@ void FaultHelpWindow::sync() {
     for (int i = 0; i <= 2; ++i)
         syncOption(options_[static_cast<size_t>(i)], m.optAuswahl[i]);
     syncWindow(m);
-}
-
-EmergencyStopWindow::EmergencyStopWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmNothalt, true), g_(g) {
-    const FrmNothalt& m = g.ui.frmNothalt;
-    QLabel* text = addLabel(120, 120, 4695, 1575);
-    text->setText(qs(m.lblNothalt.caption));
-    QPushButton* ok = addButton(960, 1800, 2775, 375, m.cmdWeiter.caption);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, forward(g, onNothaltAufheben, rendered));
-    onClose = forward(g, onNothaltAufheben, rendered);
-}
-
-void EmergencyStopWindow::sync() {
-    syncWindow(g_.ui.frmNothalt);
 }
 
 }  // namespace wl::ui

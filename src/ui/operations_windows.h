@@ -13,7 +13,7 @@
 namespace wl::ui {
 
 // The windows of the dispatcher's tools against faults: the driver phone, the written order, the
-// fault help and the emergency stop. Modeless; each forwards its buttons to the core and asks the
+// fault help. Modeless; each forwards its buttons to the core and asks the
 // main window to render again (`rendered`).
 
 class PhoneWindow : public GameDialog {
@@ -49,16 +49,6 @@ public:
 private:
     Game& g_;
     std::array<QRadioButton*, 3> options_{};
-};
-
-class EmergencyStopWindow : public GameDialog {
-    Q_OBJECT
-public:
-    EmergencyStopWindow(QWidget* parent, Game& g, std::function<void()> rendered);
-    void sync();
-
-private:
-    Game& g_;
 };
 
 }  // namespace wl::ui

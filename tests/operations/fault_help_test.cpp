@@ -236,7 +236,7 @@ TEST_F(Nothalt, EveryTrainStandsAndGoesOnOnlyWhenReleased) {
     EXPECT_EQ(s.FahrStr[12], 0);
     EXPECT_EQ(s.GleisZug[12], 0);
     EXPECT_TRUE(g.ui.frmNothalt.visible);
-    onNothaltAufheben(g);
+    onNothaltWeiter(g);
     EXPECT_FALSE(g.ui.frmNothalt.visible);
 
     // Without a word from the dispatcher nobody moves; the released train alone goes on.

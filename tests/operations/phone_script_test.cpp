@@ -30,7 +30,8 @@ TEST(PhoneScript, TheDriverOfRb6401IsHeldAndReleased) {
     o.until = zeiten[3] + 1;
     o.afterTick = [&](Game& g) {
         while (naechste < aktionen.size() && aktionen[naechste].time <= g.s.ZeitWert) {
-            EXPECT_TRUE(sim::perform(g, aktionen[naechste])) << "line " << aktionen[naechste].line;
+            EXPECT_EQ(sim::perform(g, aktionen[naechste]), "")
+                << "line " << aktionen[naechste].line;
             ++naechste;
         }
         for (int32_t t : zeiten) {
@@ -73,7 +74,7 @@ TEST(PhoneScript, ATypedAnswerBelongsToTheActionBeforeIt) {
     Game g(platform, 1);
     sim::Action pause = aktionen[0];
     pause.answers.push_back("6401");
-    EXPECT_FALSE(sim::perform(g, pause));
+    EXPECT_NE(sim::perform(g, pause), "");
     EXPECT_TRUE(platform.inputAnswers.empty());
 }
 
