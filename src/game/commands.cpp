@@ -243,19 +243,13 @@ std::vector<Befehl> tabelleAnlegen() {
         t.push_back({"frmEinfahrt.optGleis", "frmEinfahrt", Art::Option, "", "", "", Bild::Keins, n,
                      n, einfahrtOption, optionFrei});
     // The phone's nine instructions and the fault help's three stations, numbered from 0 as the
-    // windows number them.
-    static constexpr std::string_view kAnweisungen[] = {
-        "frmTeleFdl.optZugAusw0", "frmTeleFdl.optZugAusw1", "frmTeleFdl.optZugAusw2",
-        "frmTeleFdl.optZugAusw3", "frmTeleFdl.optZugAusw4", "frmTeleFdl.optZugAusw5",
-        "frmTeleFdl.optZugAusw6", "frmTeleFdl.optZugAusw7", "frmTeleFdl.optZugAusw8"};
+    // windows number them (the first one's name carries no number).
     for (int n = 0; n <= 8; ++n)
-        t.push_back({kAnweisungen[n], "frmTeleFdl", Art::Option, "", "", "", Bild::Keins, 0, n,
-                     anweisungOption, anweisungFrei});
-    static constexpr std::string_view kBahnhoefe[] = {
-        "frmStörHilfe.optAuswahl0", "frmStörHilfe.optAuswahl1", "frmStörHilfe.optAuswahl2"};
+        t.push_back({"frmTeleFdl.optZugAusw", "frmTeleFdl", Art::Option, "", "", "", Bild::Keins, n,
+                     n, anweisungOption, anweisungFrei});
     for (int n = 0; n <= 2; ++n)
-        t.push_back({kBahnhoefe[n], "frmStörHilfe", Art::Option, "", "", "", Bild::Keins, 0, n,
-                     hilfeOption});
+        t.push_back({"frmStörHilfe.optAuswahl", "frmStörHilfe", Art::Option, "", "", "",
+                     Bild::Keins, n, n, hilfeOption});
     // A click on a track label of the diagram sets a route.
     for (const DiagramTrackLabel& l : kDiagramTrackLabels)
         t.push_back(

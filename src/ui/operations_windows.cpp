@@ -16,6 +16,11 @@ QRadioButton* option(QWidget* parent, int x, int y, int w, int h) {
     return o;
 }
 
+// The control name of option i of a window's table of options: the first carries no number.
+std::string steuerung(const char* name, int i) {
+    return i == 0 ? std::string(name) : name + std::to_string(i);
+}
+
 void syncOption(QRadioButton* o, const OptionButton& m) {
     setText(o, m.caption);
     setEnabled(o, m.enabled);
@@ -26,7 +31,7 @@ void syncOption(QRadioButton* o, const OptionButton& m) {
 }  // namespace
 
 PhoneWindow::PhoneWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmTeleFdl, true), g_(g) {
+    : GameDialog(parent, g, "frmTeleFdl", rendered), g_(g) {
     const FrmTeleFdl& m = g.ui.frmTeleFdl;
     for (int i = 0; i <= 6; ++i) {
         QLabel* l = addLabel(120, 120 + i * 255, 4335, 255);
@@ -44,7 +49,7 @@ PhoneWindow::PhoneWindow(QWidget* parent, Game& g, std::function<void()> rendere
     ausw->setText(qs(m.lblZugAusw.caption));
     for (int i = 0; i <= 8; ++i) {
         QRadioButton* o = option(this, 240, 2250 + i * 255, 4215, 255);
-        binde(o, g, "frmTeleFdl.optZugAusw" + std::to_string(i), rendered);
+        binde(o, g, steuerung("frmTeleFdl.optZugAusw", i), rendered);
         options_[static_cast<size_t>(i)] = o;
     }
     QPushButton* ok = addButton(240, 4620, 1935, 375, m.cmdOK.caption);
@@ -52,7 +57,6 @@ PhoneWindow::PhoneWindow(QWidget* parent, Game& g, std::function<void()> rendere
     QPushButton* no = addButton(2400, 4620, 1935, 375, m.cmdNO.caption);
     binde(ok, g, "frmTeleFdl.cmdOK", rendered);
     binde(no, g, "frmTeleFdl.cmdNO", rendered);
-    onClose = befehlAls(g, "frmTeleFdl.cmdNO", rendered);
 }
 
 void PhoneWindow::sync() {
@@ -65,7 +69,7 @@ void PhoneWindow::sync() {
 }
 
 OrderWindow::OrderWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmTeleBef, true), g_(g) {
+    : GameDialog(parent, g, "frmTeleBef", rendered), g_(g) {
     const FrmTeleBef& m = g.ui.frmTeleBef;
     addLabel(120, 120, 4935, 495)->setText(qs(m.lblText1.caption));
     QLabel* text = addLabel(120, 660, 4935, m.lblText2.height);
@@ -77,7 +81,6 @@ OrderWindow::OrderWindow(QWidget* parent, Game& g, std::function<void()> rendere
     ok_ = addButton(960, m.cmdOK.top, 3255, 375, m.cmdOK.caption);
     ok_->setDefault(true);
     binde(ok_, g, "frmTeleBef.cmdOK", rendered);
-    onClose = befehlAls(g, "frmTeleBef.cmdOK", rendered);
 }
 
 void OrderWindow::sync() {
@@ -93,7 +96,7 @@ void OrderWindow::sync() {
 }
 
 FaultHelpWindow::FaultHelpWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmStörHilfe, true), g_(g) {
+    : GameDialog(parent, g, "frmStörHilfe", rendered), g_(g) {
     const FrmStoerHilfe& m = g.ui.frmStörHilfe;
     addLabel(120, 120, 4695, 1335)->setText(qs(m.lblStörHilfe.caption));
     QLabel* frage = addLabel(120, 1500, 4695, 255);
@@ -103,7 +106,7 @@ FaultHelpWindow::FaultHelpWindow(QWidget* parent, Game& g, std::function<void()>
     frage->setText(qs(m.lblFrage.caption));
     for (int i = 0; i <= 2; ++i) {
         QRadioButton* o = option(this, 360, 1800 + i * 300, 3000, 285);
-        binde(o, g, "frmStörHilfe.optAuswahl" + std::to_string(i), rendered);
+        binde(o, g, steuerung("frmStörHilfe.optAuswahl", i), rendered);
         options_[static_cast<size_t>(i)] = o;
     }
     QPushButton* ok = addButton(240, 2820, 2055, 375, m.cmdOK.caption);
@@ -111,7 +114,6 @@ FaultHelpWindow::FaultHelpWindow(QWidget* parent, Game& g, std::function<void()>
     QPushButton* no = addButton(2520, 2820, 2055, 375, m.cmdNO.caption);
     binde(ok, g, "frmStörHilfe.cmdOK", rendered);
     binde(no, g, "frmStörHilfe.cmdNO", rendered);
-    onClose = befehlAls(g, "frmStörHilfe.cmdNO", rendered);
 }
 
 void FaultHelpWindow::sync() {
