@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/notices.h"
+#include "core/steps.h"
 #include "movement/movement.h"
 
 namespace wl {

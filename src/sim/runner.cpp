@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "core/game.h"
-#include "game/invariants.h"
 #include "core/text.h"
+#include "game/invariants.h"
 #include "game/tick.h"
 #include "game/windows.h"
+#include "operations/faults.h"
 #include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 
@@ -35,6 +36,28 @@ std::optional<int32_t> parseClock(const std::string& text) {
     if (h < 0 || h > 26 || m < 0 || m > 59 || s < 0 || s > 59)
         return std::nullopt;
     return h * 3600 + m * 60 + s;
+}
+
+std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text) {
+    std::vector<std::pair<int, int>> liste;
+    if (text == "none")
+        return liste;
+    size_t anfang = 0;
+    while (anfang <= text.size()) {
+        size_t ende = text.find(',', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        int gleis = 0, code = 0;
+        char rest = 0;
+        const std::string teil = text.substr(anfang, ende - anfang);
+        if (std::sscanf(teil.c_str(), "%d:%d%c", &gleis, &code, &rest) != 2 ||
+            !tagesstoerungMoeglich(gleis, code)) {
+            return std::nullopt;
+        }
+        liste.emplace_back(gleis, code);
+        anfang = ende + 1;
+    }
+    return liste;
 }
 
 bool schichtZuEnde(const Game& g) {
@@ -80,6 +103,8 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
             for (int flagge : {46, 47, 48, 49})
                 s.Stoer[flagge] = 1;
         }
+        if (s.Spiel == 1 && !r.started && o.stoerungenAmStart)
+            tagesstoerungenErsetzen(g, *o.stoerungenAmStart);
         if (s.Spiel == 1)
             r.started = true;
         if (r.started && !speedSet) {

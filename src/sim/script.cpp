@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 
-#include "game/actions.h"
 #include "core/game.h"
+#include "game/actions.h"
 #include "game/windows.h"
+#include "operations/faults.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -79,6 +81,15 @@ bool perform(Game& g, const Action& a) {
             return false;
         onSpeedChanged(g, n);
         return true;
+    }
+    if (a.verb == "arm") {
+        // "arm KIND" or, for a signal failure, "arm 11 TRACK SIDE"
+        int art = 0, gleis = 0, seite = 0;
+        char rest = 0;
+        const int n = std::sscanf(a.args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
+        if (n != 1 && n != 3)
+            return false;
+        return stoerungScharfMachen(g, art, gleis, seite);
     }
     if (a.verb == "check") {
         auto sp = a.args.find(' ');

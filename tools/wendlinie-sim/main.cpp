@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/dump.h"
 #include "core/game.h"
 #include "core/json.h"
 #include "core/state.h"
+#include "game/dump.h"
 #include "options.h"
 #include "runs.h"
 #include "sim/fake_platform.h"
@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
-                     "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
+                     "[--autopilot] [--no-faults] [--faults-at-start LIST|none] [--punctual] "
+                     "[--script FILE] "
                      "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report]\n",
                      error.c_str());
         return 2;

@@ -70,6 +70,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.until.reset();
         } else if (arg == "--until" && parseClock(*v)) {
             r.until = parseClock(*v);
+        } else if (arg == "--faults-at-start" && parseFaultList(*v)) {
+            r.stoerungenAmStart = parseFaultList(*v);
         } else if (arg == "--script") {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
