@@ -102,6 +102,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         if (s.Spiel == 1 && !r.started && o.ohneStoerungen) {
             for (int flagge : {46, 47, 48, 49})
                 s.Stoer[flagge] = 1;
+            s.Stoer[20] = 1;  // the measuring train's report counts as made: no new findings
         }
         if (s.Spiel == 1 && !r.started && o.stoerungenAmStart)
             tagesstoerungenErsetzen(g, *o.stoerungenAmStart);

@@ -28,8 +28,9 @@ struct RunOptions {
     int speed = 1;
     std::optional<int32_t> until;  // game seconds; none = until the end of the shift
     bool autopilot = false;
-    // A day without major disturbances: the generator's once-a-day flags start as used up. Until
-    // the fault help, the phone and written orders exist, nobody could clear one.
+    // A day without major disturbances and without the measuring train's findings: the
+    // generator's flags start as used up and its report as made. The start-of-day faults stay.
+    // Until the fault help, the phone and written orders exist, nobody could clear a disturbance.
     bool ohneStoerungen = false;
     // Start-of-day faults (track, code) placed instead of the drawn ones; none: as drawn. An empty
     // list gives a day with only the walkway note.

@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QMenuBar>
 
+#include "display/menu.h"
 #include "game/tick.h"
 #include "game/windows.h"
-#include "display/menu.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
@@ -69,6 +69,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmStoerung_ = new FaultWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -364,6 +365,7 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmStoerung_->sync();
 }
 
 void MainWindow::onTimer() {

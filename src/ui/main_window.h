@@ -13,6 +13,7 @@
 #include "ui/clickable_label.h"
 #include "ui/diagram_view.h"
 #include "ui/entry_window.h"
+#include "ui/fault_window.h"
 #include "ui/general_windows.h"
 #include "ui/info_windows.h"
 #include "ui/sync.h"
@@ -80,6 +81,7 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    FaultWindow* frmStoerung_ = nullptr;
 };
 
 }  // namespace wl::ui
