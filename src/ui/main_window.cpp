@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "display/menu.h"
+#include "display/rueckblick.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
     frmStoerung_ = new FaultWindow(this, g, rendered);
+    frmBildfahrplan_ = new GraphWindow(this, g, rendered);
+    frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -125,7 +128,10 @@ void MainWindow::buildMenus() {
                   {"Strecken-Details", K(Qt::CTRL | Qt::Key_S), onStreckenDetails},
                   {"Gleis-Informationen", K(Qt::CTRL | Qt::Key_I), onGleisInformationen},
                   {"Grafische Übersicht", K(Qt::CTRL | Qt::Key_G), onGrafischeUebersicht},
-                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung}});
+                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung},
+                  {nullptr, {}, nullptr},
+                  {"Bildfahrplan", K(Qt::CTRL | Qt::Key_P), onBildfahrplan},
+                  {"Schichtbericht", K(Qt::CTRL | Qt::Key_D), onSchichtbericht}});
     menu("Hilfe", {{"Über Wendlinie", K(Qt::Key_F9), onAboutMenu},
                    {"Erklärungen und Online-Hilfe", K(Qt::Key_F12), onOnlineHilfe}});
 }
@@ -366,6 +372,8 @@ void MainWindow::sync() {
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
     frmStoerung_->sync();
+    frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
+    frmSchichtbericht_->sync();
 }
 
 void MainWindow::onTimer() {

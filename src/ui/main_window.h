@@ -15,6 +15,7 @@
 #include "ui/entry_window.h"
 #include "ui/fault_window.h"
 #include "ui/general_windows.h"
+#include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/sync.h"
 
@@ -82,6 +83,8 @@ private:
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
     FaultWindow* frmStoerung_ = nullptr;
+    GraphWindow* frmBildfahrplan_ = nullptr;
+    DebriefWindow* frmSchichtbericht_ = nullptr;
 };
 
 }  // namespace wl::ui

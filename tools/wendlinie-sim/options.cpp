@@ -76,6 +76,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--graph") {
+            o.graph = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {
             o.report = *v;
         } else {

@@ -16,6 +16,7 @@ struct Options {
     std::string report;              // "", "text" or "json"
     bool punctual = false;           // --punctual: every train at the border at its minute
     bool runs = false;               // --runs-report: every train's run against its timetable
+    std::filesystem::path graph;     // --graph FILE.svg: the day's train graph
 };
 
 // Reads the command line; on a mistake returns nothing and puts the message into `error`.
