@@ -1,13 +1,12 @@
 #include "sim/script.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
+
+#include <algorithm>
 #include <fstream>
 
 #include "core/game.h"
 #include "game/actions.h"
-#include "game/windows.h"
 #include "operations/faults.h"
 #include "sim/runner.h"
 
@@ -23,21 +22,35 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool toInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+// "arm KIND" or "arm 11 TRACK SIDE": arms a major disturbance as the fault generator would. Not a
+// player's command: it lets a script practise or test each kind on purpose. Checks the text, and
+// with a game arms it; the reason when it cannot.
+std::string scharfPruefen(const std::string& args, Game* g) {
+    int art = 0, gleis = 0, seite = 0;
+    char rest = 0;
+    const int n = std::sscanf(args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
+    const bool gut = (n == 1 && art >= 1 && art <= 9) || (n == 3 && art == 11);
+    if (!gut)
+        return "expected 'arm 1..9' or 'arm 11 TRACK SIDE'";
+    if (g && !stoerungScharfMachen(*g, art, gleis, seite))
+        return "arm " + args +
+               ": not possible now (a disturbance is armed, or the track is not free)";
+    return {};
 }
 
 }  // namespace
 
-std::vector<Action> readScript(const std::filesystem::path& file,
-                               std::vector<std::string>& errors) {
+std::vector<Action> readScript(const std::filesystem::path& file, std::vector<std::string>& errors,
+                               int32_t until) {
     std::vector<Action> actions;
     std::ifstream in(file);
     if (!in) {
         errors.push_back(file.string() + ": cannot be read");
         return actions;
     }
+    auto fehler = [&](int zeile, const std::string& text) {
+        errors.push_back(file.string() + ":" + std::to_string(zeile) + ": " + text);
+    };
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -48,8 +61,7 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         auto sp1 = line.find(' ');
         auto time = parseClock(line.substr(0, sp1));
         if (!time || sp1 == std::string::npos) {
-            errors.push_back("line " + std::to_string(lineNo) +
-                             ": expected 'HH:MM:SS ACTION ARGS'");
+            fehler(lineNo, "expected 'HH:MM:SS ACTION ARGS'");
             continue;
         }
         std::string rest = trim(line.substr(sp1 + 1));
@@ -59,45 +71,29 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         a.time = *time;
         a.verb = rest.substr(0, sp2);
         a.args = sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
+        const std::string e =
+            a.verb == "arm" ? scharfPruefen(a.args, nullptr) : eingabePruefen(a.verb, a.args);
+        if (!e.empty()) {
+            fehler(lineNo, e);
+            continue;
+        }
+        if (until >= 0 && a.time > until) {
+            fehler(lineNo, "after the end of the run (--until " + clockText(until) + ")");
+            continue;
+        }
         actions.push_back(a);
     }
+    if (in.bad())
+        errors.push_back(file.string() + ": cannot be read");
     std::stable_sort(actions.begin(), actions.end(),
                      [](const Action& x, const Action& y) { return x.time < y.time; });
     return actions;
 }
 
-bool perform(Game& g, const Action& a) {
-    if (a.verb == "click")
-        return klickeLabel(g, a.args);
-    if (a.verb == "press")
-        return drueckeKnopf(g, a.args);
-    if (a.verb == "menu")
-        return waehleMenue(g, a.args);
-    int n = 0;
-    if (a.verb == "option")
-        return toInt(a.args, n) && waehleOption(g, n);
-    if (a.verb == "speed") {
-        if (!toInt(a.args, n) || n < 1 || n > 5)
-            return false;
-        onSpeedChanged(g, n);
-        return true;
-    }
-    if (a.verb == "arm") {
-        // "arm KIND" or, for a signal failure, "arm 11 TRACK SIDE"
-        int art = 0, gleis = 0, seite = 0;
-        char rest = 0;
-        const int n = std::sscanf(a.args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
-        if (n != 1 && n != 3)
-            return false;
-        return stoerungScharfMachen(g, art, gleis, seite);
-    }
-    if (a.verb == "check") {
-        auto sp = a.args.find(' ');
-        if (sp == std::string::npos)
-            return false;
-        return toInt(trim(a.args.substr(sp + 1)), n) && setzeHaken(g, a.args.substr(0, sp), n);
-    }
-    return false;
+std::string perform(Game& g, const Action& a) {
+    if (a.verb == "arm")
+        return scharfPruefen(a.args, &g);
+    return eingabeAusfuehren(g, a.verb, a.args);
 }
 
 }  // namespace wl::sim

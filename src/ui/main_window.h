@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "ui/clickable_label.h"
 #include "ui/diagram_view.h"
+#include "ui/emergency_window.h"
 #include "ui/entry_window.h"
 #include "ui/fault_window.h"
 #include "ui/general_windows.h"
@@ -45,8 +46,6 @@ private:
     void buildAnnouncementPanels();
     void buildLists();
     void buildButtons();
-    // Runs a core handler, then renders.
-    void act(void (*handler)(Game&));
 
     Game& g_;
     QTimer timer_;
@@ -65,9 +64,7 @@ private:
     };
     std::vector<Box> boxes_;
     // The display switches of the menu show whether they are on.
-    QAction* mnuVormeldung_ = nullptr;
-    QAction* mnuAusfahrt_ = nullptr;
-    QAction* mnuMarkierung_ = nullptr;
+    std::vector<std::pair<QAction*, bool (*)(const Game&)>> haken_;
 
     AboutWindow* frmVamo_ = nullptr;
     PauseWindow* frmPause_ = nullptr;
@@ -83,6 +80,7 @@ private:
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
     FaultWindow* frmStoerung_ = nullptr;
+    EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;
 };

@@ -88,7 +88,7 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
         State& s = g.s;
         if (!armed && s.ZeitWert >= arm.time) {
             armed = true;
-            EXPECT_TRUE(sim::perform(g, arm));
+            EXPECT_EQ(sim::perform(g, arm), "");
             EXPECT_EQ(s.Stoer[30], a.kind == 11 ? 11 : a.kind);
         }
         const bool platziert = a.kind == 6 ? s.Stoer[38] != 0 : s.Stoer[40] != 0;
