@@ -122,17 +122,6 @@ bool istStoerungsSpur(const State& s, int gleis) {
     return code == 3 && s.Stoer[30] == 8 && s.Stoer[kOberleitungsGleis] == gleis;
 }
 
-void StoerListeAufbauen(State& s) {
-    s.StoerListe.fill(0);
-    int zeile = 0;
-    for (int t = 1; t <= kTracks && zeile < kStoerListe; ++t) {
-        if ((t >= 8 && t <= 10) || (t >= 14 && t <= 20) || (t >= 25 && t <= 30))
-            continue;
-        if (s.Stoer[t] > 0)
-            s.StoerListe[++zeile] = static_cast<int16_t>(t);
-    }
-}
-
 bool bahnhofsstoerungSetzen(State& s, int gleis, int code, bool ersteWeiche) {
     if (code < 3 || code > 7 || istStoerungsSpur(s, gleis))
         return false;

@@ -20,9 +20,6 @@ inline constexpr int kOberleitungsGleis = 33;
 // A code on track `gleis` that is the trace of the current major disturbance.
 bool istStoerungsSpur(const State& s, int gleis);
 
-// The restriction list `StoerListe`: the line and station tracks with a code, ascending.
-void StoerListeAufbauen(State& s);
-
 // A station-track fault of code 3..7 on `gleis` (closures block the track, code 5 also fails one
 // of its points, the first of its pair with `ersteWeiche`). False when nothing was placed.
 bool bahnhofsstoerungSetzen(State& s, int gleis, int code, bool ersteWeiche);
