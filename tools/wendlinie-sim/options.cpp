@@ -23,7 +23,7 @@ std::filesystem::path executableFolder() {
 bool bekannt(const std::string& arg) {
     for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
                           "--autopilot", "--no-faults", "--faults-at-start", "--punctual",
-                          "--script", "--snapshot-at", "--report", "--runs-report"}) {
+                          "--script", "--snapshot-at", "--report", "--runs-report", "--graph"}) {
         if (arg == o)
             return true;
     }
