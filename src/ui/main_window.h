@@ -14,7 +14,6 @@
 #include "ui/diagram_view.h"
 #include "ui/emergency_window.h"
 #include "ui/entry_window.h"
-#include "ui/fault_window.h"
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
@@ -79,7 +78,6 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
-    FaultWindow* frmStoerung_ = nullptr;
     EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;
