@@ -12,7 +12,7 @@
 namespace wl::ui {
 namespace {
 
-struct Fenster : ::testing::Test {
+struct Betriebsfenster : ::testing::Test {
     test::FakePlatform platform;
     Game g{platform};
     std::unique_ptr<MainWindow> w;
@@ -40,7 +40,7 @@ struct Fenster : ::testing::Test {
     }
 };
 
-TEST_F(Fenster, ThePhoneButtonCallsADriver) {
+TEST_F(Betriebsfenster, ThePhoneButtonCallsADriver) {
     g.s.ZugStatus[41] = 4;
     platform.inputAnswers.push_back(std::string("6401"));
     auto* b = w->findChild<QToolButton*>(QStringLiteral("cmdTelefon"));
@@ -60,7 +60,7 @@ TEST_F(Fenster, ThePhoneButtonCallsADriver) {
     EXPECT_FALSE(halten->isVisible());
 }
 
-TEST_F(Fenster, TheFaultHelpAsksForTheStation) {
+TEST_F(Betriebsfenster, TheFaultHelpAsksForTheStation) {
     auto* b = w->findChild<QToolButton*>(QString::fromUtf8("cmdStörung"));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->toolTip(), QStringLiteral("Signal-Entstörung"));
@@ -75,7 +75,7 @@ TEST_F(Fenster, TheFaultHelpAsksForTheStation) {
     EXPECT_FALSE(zwoetzen->isVisible());
 }
 
-TEST_F(Fenster, TheEmergencyStopAsksFirst) {
+TEST_F(Betriebsfenster, TheEmergencyStopAsksFirst) {
     w->findChild<QToolButton*>(QStringLiteral("cmdNothalt"))->click();
     EXPECT_EQ(g.s.Nothalt, 1);
     EXPECT_TRUE(g.ui.frmFrage.visible);
