@@ -1,11 +1,15 @@
 #include "sim/script.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <fstream>
 
 #include "core/game.h"
 #include "game/actions.h"
+#include "operations/faults.h"
 #include "sim/fake_platform.h"
+#include "operations/faults.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -25,6 +29,22 @@ std::string getippt(const std::string& args) {
     if (args.size() >= 2 && args.front() == '"' && args.back() == '"')
         return args.substr(1, args.size() - 2);
     return args;
+}
+
+// "arm KIND" or "arm 11 TRACK SIDE": arms a major disturbance as the fault generator would. Not a
+// player's command: it lets a script practise or test each kind on purpose. Checks the text, and
+// with a game arms it; the reason when it cannot.
+std::string scharfPruefen(const std::string& args, Game* g) {
+    int art = 0, gleis = 0, seite = 0;
+    char rest = 0;
+    const int n = std::sscanf(args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
+    const bool gut = (n == 1 && art >= 1 && art <= 9) || (n == 3 && art == 11);
+    if (!gut)
+        return "expected 'arm 1..9' or 'arm 11 TRACK SIDE'";
+    if (g && !stoerungScharfMachen(*g, art, gleis, seite))
+        return "arm " + args +
+               ": not possible now (a disturbance is armed, or the track is not free)";
+    return {};
 }
 
 }  // namespace
@@ -70,7 +90,9 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
             actions.back().answers.push_back(getippt(a.args));
             continue;
         }
-        if (std::string e = eingabePruefen(a.verb, a.args); !e.empty()) {
+        const std::string e =
+            a.verb == "arm" ? scharfPruefen(a.args, nullptr) : eingabePruefen(a.verb, a.args);
+        if (!e.empty()) {
             fehler(lineNo, e);
             continue;
         }
@@ -88,6 +110,8 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
 }
 
 std::string perform(Game& g, const Action& a) {
+    if (a.verb == "arm")
+        return scharfPruefen(a.args, &g);
     if (a.answers.empty())
         return eingabeAusfuehren(g, a.verb, a.args);
     auto* platform = dynamic_cast<test::FakePlatform*>(&g.platform);

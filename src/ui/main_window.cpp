@@ -65,6 +65,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmTeleFdl_ = new PhoneWindow(this, g, rendered);
     frmTeleBef_ = new OrderWindow(this, g, rendered);
     frmStoerHilfe_ = new FaultHelpWindow(this, g, rendered);
+    frmStoerung_ = new FaultWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
@@ -322,6 +323,7 @@ void MainWindow::sync() {
     frmTeleFdl_->sync();
     frmTeleBef_->sync();
     frmStoerHilfe_->sync();
+    frmStoerung_->sync();
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
