@@ -23,7 +23,8 @@ TEST(PhoneScript, TheDriverOfRb6401IsHeldAndReleased) {
     auto aktionen = sim::readScript(std::string(WENDLINIE_SCENARIOS) + "/telefon_6401.txt", fehler);
     ASSERT_TRUE(fehler.empty());
     ASSERT_EQ(aktionen.size(), 8u) << "each 'type' belongs to the action before it";
-    const int32_t zeiten[] = {4 * 3600 + 12, 4 * 3600 + 22, 4 * 3600 + 30, 4 * 3600 + 43};
+    // The refusal is read as it comes up: from 04:00:11 on, the day's notices take the box.
+    const int32_t zeiten[] = {4 * 3600 + 10, 4 * 3600 + 22, 4 * 3600 + 30, 4 * 3600 + 43};
     std::map<int32_t, Bild> bilder;
     size_t naechste = 0;
     sim::RunOptions o;
