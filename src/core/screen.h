@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/table.h"
 
@@ -88,17 +89,49 @@ struct Window {
     std::string tag;
 };
 
+// Walks the controls of a window by name: the snapshot, the tests and the tools see every control
+// without a list of their own. `index` is the cell of a table of controls, -1 for a single one.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void label(std::string_view name, int index, const Label& c) = 0;
+    virtual void button(std::string_view name, int index, const Button& c) = 0;
+    virtual void checkBox(std::string_view name, int index, const CheckBox& c) = 0;
+    virtual void option(std::string_view name, int index, const OptionButton& c) = 0;
+    virtual void line(std::string_view name, int index, const Line& c) = 0;
+    virtual void shape(std::string_view name, int index, const Shape& c) = 0;
+    virtual void scrollBar(std::string_view name, int index, const ScrollBar& c) = 0;
+
+    void operator()(std::string_view n, const Label& c, int i = -1) { label(n, i, c); }
+    void operator()(std::string_view n, const Button& c, int i = -1) { button(n, i, c); }
+    void operator()(std::string_view n, const CheckBox& c, int i = -1) { checkBox(n, i, c); }
+    void operator()(std::string_view n, const OptionButton& c, int i = -1) { option(n, i, c); }
+    void operator()(std::string_view n, const Line& c, int i = -1) { line(n, i, c); }
+    void operator()(std::string_view n, const Shape& c, int i = -1) { shape(n, i, c); }
+    void operator()(std::string_view n, const ScrollBar& c, int i = -1) { scrollBar(n, i, c); }
+    template <class T, int Hi>
+    void operator()(std::string_view n, const Table<T, Hi>& t) {
+        for (int i = 0; i <= Hi; ++i)
+            (*this)(n, t[i], i);
+    }
+};
+
 // --- the general windows ----------------------------------------------------------------------
 
 struct FrmVamo : Window {
     bool operator==(const FrmVamo&) const = default;
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 struct FrmPause : Window {
     bool operator==(const FrmPause&) const = default;
     Label lblPause;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblPause", lblPause);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 // The shared notice window. Callers set the height; the text label and the button follow it.
@@ -106,6 +139,10 @@ struct FrmHinweis : Window {
     bool operator==(const FrmHinweis&) const = default;
     Label lblHinweis;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblHinweis", lblHinweis);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // The shared yes/no window; answers travel through the yes-button's tag.
@@ -114,6 +151,11 @@ struct FrmFrage : Window {
     Label lblFrage;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The emergency-stop window: shown once every train stands; its button only hides it.
@@ -121,6 +163,8 @@ struct FrmNothalt : Window {
     bool operator==(const FrmNothalt&) const = default;
     FrmNothalt() {
         caption = "Nothalt!";
+        width = 4935;
+        height = 2295;
         lblNothalt.caption =
             "Du hast einen Nothalt für alle Züge abgesetzt! Das bedeutet, daß alle Signal auf Rot "
             "umgeschaltet haben und alle Züge anhalten mußten. Erst wenn du den Nothalt aufhebst, "
@@ -130,6 +174,10 @@ struct FrmNothalt : Window {
     }
     Label lblNothalt;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblNothalt", lblNothalt);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 struct FrmAufhoeren : Window {
@@ -137,6 +185,11 @@ struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The entry-route dialog: which station track the train is to enter. The answer travels through the
@@ -156,6 +209,12 @@ struct FrmEinfahrt : Window {
     Table<OptionButton, 4> optGleis;  // optGleis01 .. optGleis04 at 1..4; 0 is unused
     Button cmdOK;
     Button cmdAbbruch;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("optGleis", optGleis);
+        v("cmdOK", cmdOK);
+        v("cmdAbbruch", cmdAbbruch);
+    }
 };
 
 // --- announcement panels (traffic) ------------------------------------------------------------
@@ -190,11 +249,16 @@ struct FrmVormeldung : Window {
     }
     Label lblText;
     CheckBox chkNichtMehr;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("chkNichtMehr", chkNichtMehr);
+    }
 };
 
 struct FrmAusfahrt : Window {
     bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
+    void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
 // --- windows of the display ------------------------------------------------------------------
@@ -210,12 +274,29 @@ struct FrmZugInfo : Window {
     ListColumn lblZugNr, lblZugArt, lblZugGeschw, lblZugHG, lblZugGew, lblZugLänge, lblZugPos,
         lblZugRicht, lblZugBf0, lblZugBf1, lblZugBf2, lblZugBf3, lblZugBf4;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblZugNr", lblZugNr);
+        v("lblZugArt", lblZugArt);
+        v("lblZugGeschw", lblZugGeschw);
+        v("lblZugHG", lblZugHG);
+        v("lblZugGew", lblZugGew);
+        v("lblZugLänge", lblZugLänge);
+        v("lblZugPos", lblZugPos);
+        v("lblZugRicht", lblZugRicht);
+        v("lblZugBf0", lblZugBf0);
+        v("lblZugBf1", lblZugBf1);
+        v("lblZugBf2", lblZugBf2);
+        v("lblZugBf3", lblZugBf3);
+        v("lblZugBf4", lblZugBf4);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Windows with fixed texts and a closing button: line and track information.
 struct FrmInfo : Window {
     bool operator==(const FrmInfo&) const = default;
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 // The line profile. Only the fault markers move: Line3 10 km/h, Line4 20 km/h, Line5 50 km/h,
@@ -228,6 +309,14 @@ struct FrmGrafik : Window {
     Table<Line, 8> Line6;
     Table<Line, 7> Line7;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("Line3", Line3);
+        v("Line4", Line4);
+        v("Line5", Line5);
+        v("Line6", Line6);
+        v("Line7", Line7);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Statistics: number, per cent and remark per row (rows 0..14).
@@ -235,6 +324,12 @@ struct FrmAuswertung : Window {
     bool operator==(const FrmAuswertung&) const = default;
     Table<Label, 14> lbl03, lbl04, lbl05;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lbl03", lbl03);
+        v("lbl04", lbl04);
+        v("lbl05", lbl05);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // What the display refresh last wrote into a group of cells, as the numbers it wrote them from

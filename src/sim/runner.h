@@ -32,10 +32,13 @@ struct RunOptions {
     bool ohneStoerungen = false;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
+    // Asked after every tick: true ends the run there (a script that cannot go on).
+    std::function<bool()> stop;
 };
 
 struct RunResult {
     bool started = false;  // false: the game could not start (a missing or damaged file)
+    bool stalled = false;  // the game clock stood still for a day's worth of ticks
     long passes = 0;
     long violationCount = 0;
     std::vector<std::string> violations;  // the first fifty, with their clock time
@@ -55,7 +58,8 @@ bool schichtZuEnde(const Game& g);
 // "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
 std::string clockText(int32_t zeitWert);
 
-// "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
+// "04:30:00" or "25:10:00" (after midnight, up to 28:00:00) → game seconds; nothing when
+// malformed.
 std::optional<int32_t> parseClock(const std::string& text);
 
 }  // namespace wl::sim

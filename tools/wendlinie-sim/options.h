@@ -16,8 +16,11 @@ struct Options {
     std::string report;              // "", "text" or "json"
     bool punctual = false;           // --punctual: every train at the border at its minute
     bool runs = false;               // --runs-report: every train's run against its timetable
+    bool help = false;               // --help: print the usage and end
     std::filesystem::path graph;     // --graph FILE.svg: the day's train graph
 };
+
+extern const char* const kUsage;
 
 // Reads the command line; on a mistake returns nothing and puts the message into `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
