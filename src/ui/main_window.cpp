@@ -45,6 +45,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildPanel();
+    // A fixed border: the panel has one size, and a maximised window would only add blank space.
+    setFixedSize(sizeHint());
 
     auto rendered = [this] { sync(); };
     frmVamo_ = new AboutWindow(this, g, rendered);
@@ -88,6 +90,9 @@ void MainWindow::buildMenus() {
         }
         QAction* a = menu->addAction(QString::fromUtf8(b.caption));
         a->setShortcut(QKeySequence(QString::fromUtf8(b.taste), QKeySequence::PortableText));
+        // The shortcuts work from every window of the game; a text field being edited keeps
+        // its own keys (Qt asks it first).
+        a->setShortcutContext(Qt::ApplicationShortcut);
         binde(a, g_, b.name, rendered);
         if (b.haken) {
             a->setCheckable(true);

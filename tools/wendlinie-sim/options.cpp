@@ -21,9 +21,9 @@ std::filesystem::path executableFolder() {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o :
-         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
-          "--no-faults", "--punctual", "--script", "--snapshot-at", "--report", "--runs-report"}) {
+    for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
+                          "--autopilot", "--no-faults", "--punctual", "--script", "--snapshot-at",
+                          "--report", "--runs-report", "--graph"}) {
         if (arg == o)
             return true;
     }
