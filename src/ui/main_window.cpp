@@ -62,6 +62,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmStoerung_ = new FaultWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
@@ -316,6 +317,7 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmStoerung_->sync();
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
