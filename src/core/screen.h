@@ -264,6 +264,7 @@ struct FrmAusfahrt : Window {
 // The fault notice "Störungen & Besonderheiten": the day's faults as a list (one label each, with
 // the measuring train's heading in label 0), or one message of a major disturbance in label 0.
 struct FrmStoerung : Window {
+    bool operator==(const FrmStoerung&) const = default;
     FrmStoerung() {
         caption = "Störungen & Besonderheiten";
         width = 6690;
