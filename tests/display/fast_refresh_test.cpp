@@ -145,8 +145,10 @@ TEST_P(FastRefresh, ShowsWhatThePlainRefreshShowsAfterEveryPass) {
             << sim::clockText(s.ZeitWert) << " after " << passes << " ticks: the state differs";
     }
     EXPECT_EQ(schnell.platform.quitCalled, schlicht.platform.quitCalled);
-    // The day really ran: trains were listed and handled.
-    EXPECT_GT(schnell.g.s.ZuegeFertig, 10);
+    // The day really ran: trains were listed and handled (a morning with a major disturbance
+    // hands over only a few).
+    EXPECT_GT(passes, 10000);
+    EXPECT_GT(schnell.g.s.ZuegeFertig, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, FastRefresh,
