@@ -139,6 +139,7 @@ void onQuestionNo(Game& g) {
 }
 
 void onNeuStarten(Game& g) {
+    offeneFrageVerneinen(g);
     g.s.Spiel = 4;
     g.ui.frmFrage.cmdJa.tag = frageTag::SpielFrage;
 }

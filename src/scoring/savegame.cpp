@@ -301,6 +301,7 @@ void SpielLaden(Game& g) {
     if (!text) {
         fehler = {1, "die Datei ließ sich nicht lesen"};
     } else if (spielstandUebernehmen(g, *text, fehler)) {
+        HilfenBeenden(g);
         return;
     }
     zeigeHinweis(g, hinweis::Gross,

@@ -62,7 +62,9 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
-    frmStoerung_ = new FaultWindow(this, g, rendered);
+    frmTeleFdl_ = new PhoneWindow(this, g, rendered);
+    frmTeleBef_ = new OrderWindow(this, g, rendered);
+    frmStoerHilfe_ = new FaultHelpWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
@@ -317,7 +319,9 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
-    frmStoerung_->sync();
+    frmTeleFdl_->sync();
+    frmTeleBef_->sync();
+    frmStoerHilfe_->sync();
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();

@@ -98,8 +98,8 @@ TEST(RunnerCommandLine, BadOptionsEndWithStatusTwoAndHelpWithZero) {
     for (const Fall& f : faelle) {
         Lauf l = starte(f.argumente);
         EXPECT_EQ(l.status, 2) << f.argumente << ": " << l.ausgabe;
-        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos)
-            << f.argumente << ": " << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos) << f.argumente << ": "
+                                                                 << l.ausgabe;
     }
     Lauf hilfe = starte("--help");
     EXPECT_EQ(hilfe.status, 0);
