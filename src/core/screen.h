@@ -183,6 +183,7 @@ struct FrmNothalt : Window {
 // The driver phone: what the driver reports and the nine instructions. Modeless; "Übermitteln"
 // sets the tag to "1" and the next pass carries the chosen instruction out.
 struct FrmTeleFdl : Window {
+    bool operator==(const FrmTeleFdl&) const = default;
     FrmTeleFdl() {
         width = 4575;
         height = 5175;
@@ -222,6 +223,7 @@ struct FrmTeleFdl : Window {
 
 // The written order as it is handed to the driver. The order is in force once the window shows.
 struct FrmTeleBef : Window {
+    bool operator==(const FrmTeleBef&) const = default;
     static constexpr Rgb kDunkelrot = 0x800000;
     FrmTeleBef() {
         caption = "Befehl";
@@ -250,6 +252,7 @@ struct FrmTeleBef : Window {
 // The fault help: which station is to be reset. Its tag holds the running help ("" none,
 // "1" Debschwitz, "2" Zwötzen, "3" Bieblach).
 struct FrmStoerHilfe : Window {
+    bool operator==(const FrmStoerHilfe&) const = default;
     FrmStoerHilfe() {
         caption = "Störungs-Abhilfe";
         width = 4935;

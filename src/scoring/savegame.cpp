@@ -178,6 +178,9 @@ void stoerMarkenVerbergen(Screen& ui) {
         ui.lblGleisEin[r].caption.clear();
         ui.lblGleisBem[r].caption.clear();
     }
+    // The refresh writes these rows again from the loaded faults, even where they match the
+    // faults it wrote before.
+    ui.anzeigeStand.stoerliste = {};
 }
 
 }  // namespace
