@@ -367,6 +367,7 @@ struct FrmAusfahrt : Window {
 // The fault notice "Störungen & Besonderheiten": the day's faults as a list (one label each, with
 // the measuring train's heading in label 0), or one message of a major disturbance in label 0.
 struct FrmStoerung : Window {
+    bool operator==(const FrmStoerung&) const = default;
     FrmStoerung() {
         caption = "Störungen & Besonderheiten";
         width = 6690;
@@ -376,6 +377,10 @@ struct FrmStoerung : Window {
     }
     Table<Label, 7> lblStör;  // lblStör(0..7)
     Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        v("lblStör", lblStör);
+        v("cmdOK", cmdOK);
+    }
 };
 
 // --- windows of the display ------------------------------------------------------------------

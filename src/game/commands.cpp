@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "display/menu.h"
 #include "display/rueckblick.h"
+#include "game/fault_window.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
@@ -89,6 +90,7 @@ const Fenster kFenster[] = {
     {"frmAuswertung",   modell<FrmAuswertung, &Screen::frmAuswertung>,     felder<FrmAuswertung, &Screen::frmAuswertung>,       false, false, false, P::Frei,               "",           "frmAuswertung.cmdOk"},
     {"frmBildfahrplan", modell<Window, &Screen::frmBildfahrplan>,         keineFelder,                                         false, true,  false, P::Frei,               "",           "frmBildfahrplan.cmdSchliessen"},
     {"frmSchichtbericht", modell<Window, &Screen::frmSchichtbericht>,     keineFelder,                                         false, true,  false, P::Frei,               "",           "frmSchichtbericht.cmdSchliessen"},
+    {"frmStörung",      modell<FrmStoerung, &Screen::frmStörung>,          felder<FrmStoerung, &Screen::frmStörung>,            true,  false, false, P::Hauptfenstermitte,  "",           "frmStörung.cmdOK"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
     {"frmTeleFdl",      modell<FrmTeleFdl, &Screen::frmTeleFdl>,           felder<FrmTeleFdl, &Screen::frmTeleFdl>,             true,  false, false, P::Hauptfenstermitte,  "",           "frmTeleFdl.cmdNO"},
     {"frmTeleBef",      modell<FrmTeleBef, &Screen::frmTeleBef>,           felder<FrmTeleBef, &Screen::frmTeleBef>,             true,  false, false, P::Hauptfenstermitte,  "lblText2",   "frmTeleBef.cmdOK"},
@@ -225,6 +227,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmAuswertung.cmdOk",   "frmAuswertung",   K, "Okay, das war genug Statistik!",             "", "", Bild::Keins, 0, 0, nur<onAuswertungOk>},
         {"frmBildfahrplan.cmdSchliessen",   "frmBildfahrplan",   K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onBildfahrplanZu>},
         {"frmSchichtbericht.cmdSchliessen", "frmSchichtbericht", K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onSchichtberichtZu>},
+        {"frmStörung.cmdOK",      "frmStörung",      K, "Damit muß ich heute wohl leben!",            "", "", Bild::Keins, 0, 0, nur<onStoerungOk>},
         {"frmNothalt.cmdWeiter",  "frmNothalt",      K, "Nothalt aufheben!",                          "", "", Bild::Keins, 0, 0, nur<onNothaltWeiter>},
         {"frmTeleFdl.cmdOK",      "frmTeleFdl",      K, "Übermitteln",                                "", "", Bild::Keins, 0, 0, nur<onTeleFdlOk>},
         {"frmTeleFdl.cmdNO",      "frmTeleFdl",      K, "Abbrechen",                                  "", "", Bild::Keins, 0, 0, nur<onTeleFdlAbbrechen>},

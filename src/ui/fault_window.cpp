@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/fault_window.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
 
@@ -19,21 +18,15 @@ constexpr int kKnopfBreite = 3735;
 }  // namespace
 
 FaultWindow::FaultWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmStörung, true), g_(g) {
+    : GameDialog(parent, g, "frmStörung", rendered), g_(g) {
     for (int i = 0; i <= 7; ++i) {
         lines_[i] = addLabel(kLinks, 120 + kAbstand * i, kBreite, kAbstand - 60);
         lines_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     const FrmStoerung& m = g.ui.frmStörung;
-    ok_ = addButton((m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375,
-                    m.cmdOK.caption);
+    ok_ = addCommandButton((m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375,
+                           "frmStörung.cmdOK");
     ok_->setDefault(true);
-    auto ok = [&g, rendered] {
-        onStoerungOk(g);
-        rendered();
-    };
-    connect(ok_, &QPushButton::clicked, this, ok);
-    onClose = ok;
 }
 
 void FaultWindow::sync() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -125,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Art{"8", 8, 0, 480, 19},       // lifted with the station faults, 17:11..18:10
                       Art{"9", 9, 0, 0, 12},         // waits for a train with an order
                       Art{"11 23 2", 11, 0, 0, 12},  // waits for the fault help
-                      Art{"6", 6, 16, 75, 13}));
+                      Art{"6", 6, 16, 75, 13}),
+    [](const ::testing::TestParamInfo<Art>& info) {
+        std::string name = std::string("kind") + info.param.arm;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace wl
