@@ -26,4 +26,19 @@ void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string fr
     w.visible = true;
 }
 
+void offeneFrageVerneinen(Game& g) {
+    State& s = g.s;
+    // a route take-back waits in the question cells of the three stations
+    s.FahrStr[10] = 0;
+    s.FahrStr[20] = 0;
+    s.FahrStr[30] = 0;
+    // the emergency stop waits for its answer in state 1
+    if (s.Nothalt == 1)
+        s.Nothalt = 0;
+    // the restart and the load questions hold the game in states 4 and 3; a route or an
+    // emergency stop is asked only while a game runs
+    if (s.Spiel == 3 || s.Spiel == 4)
+        s.Spiel = 1;
+}
+
 }  // namespace wl

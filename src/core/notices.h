@@ -13,4 +13,9 @@ void zeigeHinweis(Game& g, int hoehe, std::string text);
 void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
                 std::string tag);
 
+// One question at a time: the route take-backs, the emergency stop and the restart all ask through
+// `frmFrage` and read its one answer. Asking a new question first answers the open one "no", so
+// that a later answer can never be applied to an older question as well.
+void offeneFrageVerneinen(Game& g);
+
 }  // namespace wl

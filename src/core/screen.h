@@ -180,6 +180,109 @@ struct FrmNothalt : Window {
     }
 };
 
+// The driver phone: what the driver reports and the nine instructions. Modeless; "Übermitteln"
+// sets the tag to "1" and the next pass carries the chosen instruction out.
+struct FrmTeleFdl : Window {
+    bool operator==(const FrmTeleFdl&) const = default;
+    FrmTeleFdl() {
+        width = 4575;
+        height = 5175;
+        tag = "0";
+        lblZugInfo[0].caption = "Informationen vom Lokführer:";
+        lblZugAusw.caption = "Bitte an den Lokführer:";
+        const char* texte[] = {"normal weiterfahren",
+                               "langsamer fahren",
+                               "Fahrzeit kürzen",
+                               "Vorziehen bis zum Signal",
+                               "Zurückdrücken hinter das Signal",
+                               "Halten zwecks Signalrücknahme",
+                               "Weiterfahren nach Haltauftrag",
+                               "Weiterfahren nach Nothalt",
+                               "Befehl notwendig (nach Halten)"};
+        for (int i = 0; i <= 8; ++i) {
+            optZugAusw[i].caption = texte[i];
+            optZugAusw[i].enabled = false;
+        }
+        cmdOK.caption = "Übermitteln";
+        cmdNO.caption = "Abbrechen";
+    }
+    Table<Label, 6>
+        lblZugInfo;  // 0 heading, 1 position, 2 speed, 3 length, 4 weight, 5 status, 6 remark
+    Label lblZugAusw;
+    Table<OptionButton, 8> optZugAusw;
+    Button cmdOK;
+    Button cmdNO;
+    void felder(ControlVisitor& v) const {
+        v("lblZugInfo", lblZugInfo);
+        v("lblZugAusw", lblZugAusw);
+        v("optZugAusw", optZugAusw);
+        v("cmdOK", cmdOK);
+        v("cmdNO", cmdNO);
+    }
+};
+
+// The written order as it is handed to the driver. The order is in force once the window shows.
+struct FrmTeleBef : Window {
+    bool operator==(const FrmTeleBef&) const = default;
+    static constexpr Rgb kDunkelrot = 0x800000;
+    FrmTeleBef() {
+        caption = "Befehl";
+        width = 5175;
+        height = 2895;
+        tag = "0";
+        lblText1.caption = "Folgender betrieblicher Befehl wird dem Lokführer übermittelt:";
+        lblText2.foreColour = kDunkelrot;
+        lblText2.height = 495;
+        lblText3.caption = "Der Lokführer darf nun entsprechend instruiert weiterfahren!";
+        cmdOK.caption = "Befehl übermitteln!";
+        cmdOK.top = 1680;
+    }
+    Label lblText1;
+    Label lblText2;
+    Label lblText3;
+    Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        v("lblText1", lblText1);
+        v("lblText2", lblText2);
+        v("lblText3", lblText3);
+        v("cmdOK", cmdOK);
+    }
+};
+
+// The fault help: which station is to be reset. Its tag holds the running help ("" none,
+// "1" Debschwitz, "2" Zwötzen, "3" Bieblach).
+struct FrmStoerHilfe : Window {
+    bool operator==(const FrmStoerHilfe&) const = default;
+    FrmStoerHilfe() {
+        caption = "Störungs-Abhilfe";
+        width = 4935;
+        height = 3855;
+        lblStörHilfe.caption =
+            "Hier kannst Du Abhilfe bei aufgetretenen Signal-Störungen finden. Beantworte einfach "
+            "den folgenden Dialog und es wird Dir mit Sicherheit geholfen. Dazu werden alle "
+            "fahrenden Züge in diesem Bereich mit einem Haltauftrag angehalten und anschließend "
+            "alle Fahrstraßen und Signale des betreffenden Bahnhofes zurückgesetzt.";
+        lblFrage.caption = "In welchem Bahnhof hast Du eine Störung?";
+        optAuswahl[0].caption = "Debschwitz";
+        optAuswahl[1].caption = "Zwötzen";
+        optAuswahl[2].caption = "Bieblach";
+        cmdOK.caption = "Bitte hilf mir!";
+        cmdNO.caption = "Ist nicht nötig!";
+    }
+    Label lblStörHilfe;
+    Label lblFrage;
+    Table<OptionButton, 2> optAuswahl;
+    Button cmdOK;
+    Button cmdNO;
+    void felder(ControlVisitor& v) const {
+        v("lblStörHilfe", lblStörHilfe);
+        v("lblFrage", lblFrage);
+        v("optAuswahl", optAuswahl);
+        v("cmdOK", cmdOK);
+        v("cmdNO", cmdNO);
+    }
+};
+
 struct FrmAufhoeren : Window {
     bool operator==(const FrmAufhoeren&) const = default;
     Label lblText;
@@ -259,6 +362,25 @@ struct FrmAusfahrt : Window {
     bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
     void felder(ControlVisitor& v) const { v("lblText", lblText); }
+};
+
+// The fault notice "Störungen & Besonderheiten": the day's faults as a list (one label each, with
+// the measuring train's heading in label 0), or one message of a major disturbance in label 0.
+struct FrmStoerung : Window {
+    bool operator==(const FrmStoerung&) const = default;
+    FrmStoerung() {
+        caption = "Störungen & Besonderheiten";
+        width = 6690;
+        height = 2415;
+        cmdOK.caption = "Damit muß ich heute wohl leben!";
+        cmdOK.top = 1080;
+    }
+    Table<Label, 7> lblStör;  // lblStör(0..7)
+    Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        v("lblStör", lblStör);
+        v("cmdOK", cmdOK);
+    }
 };
 
 // --- windows of the display ------------------------------------------------------------------
@@ -573,7 +695,11 @@ struct Screen {
     Window frmSchichtbericht{"Schichtbericht", false, 11000, 7500, ""};
 
     // --- faults, phone and written orders (operations) ------------------------------------------
+    FrmStoerung frmStörung;
     FrmNothalt frmNothalt;
+    FrmTeleFdl frmTeleFdl;
+    FrmTeleBef frmTeleBef;
+    FrmStoerHilfe frmStörHilfe;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
     FrmEnde frmEnde;

@@ -34,6 +34,9 @@ void Baustellen_4(Game& g);
 void Baustellen_5(Game& g);
 void Baustellen_6(Game& g);
 void StoerHilfe(Game& g);
+// A new game and a load end a running fault help, a phone instruction still to be carried out
+// and an emergency stop that waits for its answer.
+void HilfenBeenden(Game& g);
 void Telefon_6(Game& g);
 void TelefonAusfuehren(Game& g);
 

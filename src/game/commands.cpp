@@ -5,10 +5,12 @@
 #include "core/game.h"
 #include "display/menu.h"
 #include "display/rueckblick.h"
+#include "game/fault_window.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "scoring/end_of_shift.h"
+#include "operations/operations.h"
 #include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 
@@ -89,9 +91,13 @@ const Fenster kFenster[] = {
     {"frmAuswertung",   modell<FrmAuswertung, &Screen::frmAuswertung>,     felder<FrmAuswertung, &Screen::frmAuswertung>,       false, false, false, P::Frei,               "",           "frmAuswertung.cmdOk"},
     {"frmBildfahrplan", modell<Window, &Screen::frmBildfahrplan>,         keineFelder,                                         false, true,  false, P::Frei,               "",           "frmBildfahrplan.cmdSchliessen"},
     {"frmSchichtbericht", modell<Window, &Screen::frmSchichtbericht>,     keineFelder,                                         false, true,  false, P::Frei,               "",           "frmSchichtbericht.cmdSchliessen"},
+    {"frmStörung",      modell<FrmStoerung, &Screen::frmStörung>,          felder<FrmStoerung, &Screen::frmStörung>,            true,  false, false, P::Hauptfenstermitte,  "",           "frmStörung.cmdOK"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
     {"frmEnde",         modell<FrmEnde, &Screen::frmEnde>,                 felder<FrmEnde, &Screen::frmEnde>,                   false, false, true,  P::Bildschirmmitte,    "",           "frmEnde.cmdOK"},
     {"frmBestlist",     modell<FrmBestlist, &Screen::frmBestlist>,         felder<FrmBestlist, &Screen::frmBestlist>,           false, false, false, P::Hauptfenstermitte,  "",           "frmBestlist.cmdOK"},
+    {"frmTeleFdl",      modell<FrmTeleFdl, &Screen::frmTeleFdl>,           felder<FrmTeleFdl, &Screen::frmTeleFdl>,             true,  false, false, P::Hauptfenstermitte,  "",           "frmTeleFdl.cmdNO"},
+    {"frmTeleBef",      modell<FrmTeleBef, &Screen::frmTeleBef>,           felder<FrmTeleBef, &Screen::frmTeleBef>,             true,  false, false, P::Hauptfenstermitte,  "lblText2",   "frmTeleBef.cmdOK"},
+    {"frmStörHilfe",    modell<FrmStoerHilfe, &Screen::frmStörHilfe>,      felder<FrmStoerHilfe, &Screen::frmStörHilfe>,        true,  false, false, P::Hauptfenstermitte,  "",           "frmStörHilfe.cmdNO"},
 };
 // clang-format on
 
@@ -99,6 +105,9 @@ const Fenster kFenster[] = {
 
 bool telefonBereit(const Game& g, int) {
     return telefonErlaubt(g);
+}
+bool anweisungFrei(const Game& g, int n) {
+    return g.ui.frmTeleFdl.optZugAusw[n].enabled;
 }
 bool optionFrei(const Game& g, int n) {
     return g.ui.frmEinfahrt.optGleis[n].enabled;
@@ -135,6 +144,12 @@ bool zugMarkierungAn(const Game& g) {
 void gleisKlick(Game& g, int gleis) {
     onGleisClicked(g, gleis);
 }
+void anweisungOption(Game& g, int n) {
+    onTeleFdlOption(g, n);
+}
+void hilfeOption(Game& g, int n) {
+    onStoerHilfeOption(g, n);
+}
 void einfahrtOption(Game& g, int n) {
     onEinfahrtOption(g, n);
 }
@@ -163,9 +178,9 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuLaden",            "frmHaupt", M, "Spiel laden",                   "Spiel",   "F8",     Bild::Keins, 0, 0, nur<onSpielLaden>},
         {"",                    "frmHaupt", T, "",                              "Spiel",   ""},
         {"mnuBeenden",          "frmHaupt", M, "Beenden",                       "Spiel",   "Del",    Bild::Keins, 0, 0, nur<onBeenden>},
-        {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nullptr, telefonBereit},
-        {"mnuNothalt",          "frmHaupt", M, "Nothalt (alle Züge anhalten)",  "Aktion",  "Ctrl+N"},
-        {"mnuEntstörung",       "frmHaupt", M, "Entstörung",                    "Aktion",  "Ctrl+E"},
+        {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nur<onTelefon>, telefonBereit},
+        {"mnuNothalt",          "frmHaupt", M, "Nothalt (alle Züge anhalten)",  "Aktion",  "Ctrl+N", Bild::Keins, 0, 0, nur<onNothalt>},
+        {"mnuEntstörung",       "frmHaupt", M, "Entstörung",                    "Aktion",  "Ctrl+E", Bild::Keins, 0, 0, nur<onStoerung>},
         {"mnuVormeldung",       "frmHaupt", M, "Vormeldungs-Anzeige",           "Anzeige", "Ctrl+V", Bild::Keins, 0, 0, nur<onVormeldungsAnzeige>, nullptr, vormeldungAn},
         {"mnuAusfahrt",         "frmHaupt", M, "Ausfahrt-Fenster",              "Anzeige", "Ctrl+F", Bild::Keins, 0, 0, nur<onAusfahrtFenster>, nullptr, ausfahrtFensterAn},
         {"mnuMarkierung",       "frmHaupt", M, "Zug-Markierung",                "Anzeige", "Ctrl+M", Bild::Keins, 0, 0, nur<onZugMarkierung>, nullptr, zugMarkierungAn},
@@ -184,9 +199,9 @@ std::vector<Befehl> tabelleAnlegen() {
 
         // The picture buttons; the caption is the tool tip.
         {"cmdPause",            "frmHaupt", B, "Pause",                         "", "", Bild::Pause,        0, 0, nur<onPause>},
-        {"cmdTelefon",          "frmHaupt", B, "Verbindung mit Lokführer",      "", "", Bild::Telefon,      0, 0, nullptr, telefonBereit},
-        {"cmdStörung",          "frmHaupt", B, "Signal-Entstörung",             "", "", Bild::Stoerung},
-        {"cmdNothalt",          "frmHaupt", B, "Nothalt",                       "", "", Bild::Nothalt},
+        {"cmdTelefon",          "frmHaupt", B, "Verbindung mit Lokführer",      "", "", Bild::Telefon,      0, 0, nur<onTelefon>, telefonBereit},
+        {"cmdStörung",          "frmHaupt", B, "Signal-Entstörung",             "", "", Bild::Stoerung,     0, 0, nur<onStoerung>},
+        {"cmdNothalt",          "frmHaupt", B, "Nothalt",                       "", "", Bild::Nothalt,      0, 0, nur<onNothalt>},
         {"cmdZugInfo",          "frmHaupt", B, "Fahrplan-Details",              "", "", Bild::ZugInfo,      0, 0, nur<onFahrplanDetails>},
         {"cmdStreckenInfo",     "frmHaupt", B, "Strecken-Details",              "", "", Bild::StreckenInfo, 0, 0, nur<onStreckenDetails>},
         {"cmdGleisInfo",        "frmHaupt", B, "Gleis-Informationen",           "", "", Bild::GleisInfo,    0, 0, nur<onGleisInformationen>},
@@ -215,9 +230,15 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmAuswertung.cmdOk",   "frmAuswertung",   K, "Okay, das war genug Statistik!",             "", "", Bild::Keins, 0, 0, nur<onAuswertungOk>},
         {"frmBildfahrplan.cmdSchliessen",   "frmBildfahrplan",   K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onBildfahrplanZu>},
         {"frmSchichtbericht.cmdSchliessen", "frmSchichtbericht", K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onSchichtberichtZu>},
+        {"frmStörung.cmdOK",      "frmStörung",      K, "Damit muß ich heute wohl leben!",            "", "", Bild::Keins, 0, 0, nur<onStoerungOk>},
         {"frmNothalt.cmdWeiter",  "frmNothalt",      K, "Nothalt aufheben!",                          "", "", Bild::Keins, 0, 0, nur<onNothaltWeiter>},
         {"frmEnde.cmdOK",         "frmEnde",         K, "Danke und Tschüß!",                          "", "", Bild::Keins, 0, 0, nur<onEndeOk>},
         {"frmBestlist.cmdOK",     "frmBestlist",     K, "Das kann ich aber noch viel besser!",        "", "", Bild::Keins, 0, 0, nur<onBestlistOk>},
+        {"frmTeleFdl.cmdOK",      "frmTeleFdl",      K, "Übermitteln",                                "", "", Bild::Keins, 0, 0, nur<onTeleFdlOk>},
+        {"frmTeleFdl.cmdNO",      "frmTeleFdl",      K, "Abbrechen",                                  "", "", Bild::Keins, 0, 0, nur<onTeleFdlAbbrechen>},
+        {"frmTeleBef.cmdOK",      "frmTeleBef",      K, "Befehl übermitteln!",                        "", "", Bild::Keins, 0, 0, nur<onTeleBefOk>},
+        {"frmStörHilfe.cmdOK",    "frmStörHilfe",    K, "Bitte hilf mir!",                            "", "", Bild::Keins, 0, 0, nur<onStoerHilfeOk>},
+        {"frmStörHilfe.cmdNO",    "frmStörHilfe",    K, "Ist nicht nötig!",                           "", "", Bild::Keins, 0, 0, nur<onStoerHilfeNein>},
 
         // The announcement notice: its box, and the box's text, which only ticks it.
         {"frmVormeldung.chkNichtMehr", "frmVormeldung", Art::Haken, "Diesen Hinweis nicht mehr anzeigen!", "", "", Bild::Keins, 0, 0, nur<onVormeldungNichtMehrClicked>},
@@ -229,6 +250,14 @@ std::vector<Befehl> tabelleAnlegen() {
     for (int n = 1; n <= 4; ++n)
         t.push_back({"frmEinfahrt.optGleis", "frmEinfahrt", Art::Option, "", "", "", Bild::Keins, n,
                      n, einfahrtOption, optionFrei});
+    // The phone's nine instructions and the fault help's three stations, numbered from 0 as the
+    // windows number them (the first one's name carries no number).
+    for (int n = 0; n <= 8; ++n)
+        t.push_back({"frmTeleFdl.optZugAusw", "frmTeleFdl", Art::Option, "", "", "", Bild::Keins, n,
+                     n, anweisungOption, anweisungFrei});
+    for (int n = 0; n <= 2; ++n)
+        t.push_back({"frmStörHilfe.optAuswahl", "frmStörHilfe", Art::Option, "", "", "",
+                     Bild::Keins, n, n, hilfeOption});
     // A click on a track label of the diagram sets a route.
     for (const DiagramTrackLabel& l : kDiagramTrackLabels)
         t.push_back(

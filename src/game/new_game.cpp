@@ -443,6 +443,7 @@ void NeuesSpiel(Game& g) {
     uhrAufSchichtbeginn(s);
     uhrSynchronisieren(g);
     s.ZuegeFertig = 0;
+    HilfenBeenden(g);
     s.Nothalt = 0;
     s.SpeedNeu = 1;
     s.Helfer[5] = 1;  // train marking on

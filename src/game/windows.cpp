@@ -54,7 +54,8 @@ void programmStart(Game& g) {
     ui.frmAufhören.cmdJa.caption = "Na klar doch!";
     ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
 
-    ui.lblUhr.caption = uhrText(0, 0, 0);
+    // The clock shows the start of a shift from the first moment, not a midnight no game has.
+    ui.lblUhr.caption = uhrText(4, 0, 0);
     anzeigeFensterAnlegen(ui);
     auswertungsFensterAnlegen(ui);
 
@@ -140,6 +141,7 @@ void onQuestionNo(Game& g) {
 }
 
 void onNeuStarten(Game& g) {
+    offeneFrageVerneinen(g);
     g.s.Spiel = 4;
     g.ui.frmFrage.cmdJa.tag = frageTag::SpielFrage;
 }

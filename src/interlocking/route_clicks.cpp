@@ -11,12 +11,10 @@ namespace wl {
 namespace {
 
 // The question window is enlarged for the two lines of a route question.
-void frageStellen(Game& g, int frage, const char* text) {
-    // Only one take-back question is open at a time: a new one ends those of the other stations.
-    for (int f : {10, 20, 30}) {
-        if (f != frage)
-            g.s.FahrStr[f] = 0;
-    }
+void frageStellen(Game& g, const char* text) {
+    // Only one question is open at a time: a new one answers the open one "no", the take-backs
+    // of the other stations included.
+    offeneFrageVerneinen(g);
     zeigeFrage(g, 2175, 495, 960, text, "0");
 }
 
@@ -90,7 +88,7 @@ void streckengleisGeklickt(Game& g, int element) {
         } else if (s.ZugGeschw[zug] != 0) {
             hinweisZeigen(g, m2Text(s, zug));
         } else {
-            frageStellen(g, frage, texte::Q1);
+            frageStellen(g, texte::Q1);
             s.FahrStr[frage] = static_cast<int16_t>(code);
         }
         s.Pieps = 1;
@@ -98,7 +96,7 @@ void streckengleisGeklickt(Game& g, int element) {
 
     // 2. The line is only reserved for the train: the entry may be taken back.
     if (s.FahrStr[element] == d && s.GleisZug[element] == kReserviert) {
-        frageStellen(g, frage, texte::Q1);
+        frageStellen(g, texte::Q1);
         s.FahrStr[frage] = static_cast<int16_t>(code);
         s.Pieps = 1;
     }
@@ -136,7 +134,7 @@ void ausfahrtZuruecknehmen(Game& g, int gleis, int element, int code) {
     } else if (fahrend) {
         hinweisZeigen(g, m2Text(s, zug));
     } else {
-        frageStellen(g, frageIndex(b), texte::Q2);
+        frageStellen(g, texte::Q2);
         s.FahrStr[frageIndex(b)] = static_cast<int16_t>(code);
     }
     s.Pieps = 1;
@@ -191,12 +189,12 @@ void bahnhofsgleisGeklickt(Game& g, int gleis) {
     }
     // 3. and 4. An exit set for a train that has not arrived yet.
     if (s.FahrStr[west] == 2 && s.GleisZug[gleis] == kReserviert) {
-        frageStellen(g, frage, texte::Q2);
+        frageStellen(g, texte::Q2);
         s.FahrStr[frage] = 2;
         s.Pieps = 1;
     }
     if (s.FahrStr[ost] == 1 && s.GleisZug[gleis] == kReserviert) {
-        frageStellen(g, frage, texte::Q2);
+        frageStellen(g, texte::Q2);
         s.FahrStr[frage] = 3;
         s.Pieps = 1;
     }

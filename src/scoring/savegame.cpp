@@ -178,6 +178,9 @@ void stoerMarkenVerbergen(Screen& ui) {
         ui.lblGleisEin[r].caption.clear();
         ui.lblGleisBem[r].caption.clear();
     }
+    // The refresh writes these rows again from the loaded faults, even where they match the
+    // faults it wrote before.
+    ui.anzeigeStand.stoerliste = {};
 }
 
 }  // namespace
@@ -298,6 +301,7 @@ void SpielLaden(Game& g) {
     if (!text) {
         fehler = {1, "die Datei ließ sich nicht lesen"};
     } else if (spielstandUebernehmen(g, *text, fehler)) {
+        HilfenBeenden(g);
         return;
     }
     zeigeHinweis(g, hinweis::Gross,

@@ -1,10 +1,15 @@
 #include "sim/script.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <fstream>
 
 #include "core/game.h"
 #include "game/actions.h"
+#include "operations/faults.h"
+#include "sim/fake_platform.h"
+#include "operations/faults.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -17,6 +22,29 @@ std::string trim(const std::string& s) {
         return {};
     auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+// The text of `type`: as written, or exactly what stands between double quotes (spaces, nothing).
+std::string getippt(const std::string& args) {
+    if (args.size() >= 2 && args.front() == '"' && args.back() == '"')
+        return args.substr(1, args.size() - 2);
+    return args;
+}
+
+// "arm KIND" or "arm 11 TRACK SIDE": arms a major disturbance as the fault generator would. Not a
+// player's command: it lets a script practise or test each kind on purpose. Checks the text, and
+// with a game arms it; the reason when it cannot.
+std::string scharfPruefen(const std::string& args, Game* g) {
+    int art = 0, gleis = 0, seite = 0;
+    char rest = 0;
+    const int n = std::sscanf(args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
+    const bool gut = (n == 1 && art >= 1 && art <= 9) || (n == 3 && art == 11);
+    if (!gut)
+        return "expected 'arm 1..9' or 'arm 11 TRACK SIDE'";
+    if (g && !stoerungScharfMachen(*g, art, gleis, seite))
+        return "arm " + args +
+               ": not possible now (a disturbance is armed, or the track is not free)";
+    return {};
 }
 
 }  // namespace
@@ -52,7 +80,19 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
         a.time = *time;
         a.verb = rest.substr(0, sp2);
         a.args = sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
-        if (std::string e = eingabePruefen(a.verb, a.args); !e.empty()) {
+        if (a.verb == "type") {
+            // The answer belongs to the prompt that the action just before it opens.
+            if (actions.empty() || actions.back().time != a.time) {
+                fehler(lineNo,
+                       "'type' answers the prompt of the action before it, at the same time");
+                continue;
+            }
+            actions.back().answers.push_back(getippt(a.args));
+            continue;
+        }
+        const std::string e =
+            a.verb == "arm" ? scharfPruefen(a.args, nullptr) : eingabePruefen(a.verb, a.args);
+        if (!e.empty()) {
             fehler(lineNo, e);
             continue;
         }
@@ -70,7 +110,21 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
 }
 
 std::string perform(Game& g, const Action& a) {
-    return eingabeAusfuehren(g, a.verb, a.args);
+    if (a.verb == "arm")
+        return scharfPruefen(a.args, &g);
+    if (a.answers.empty())
+        return eingabeAusfuehren(g, a.verb, a.args);
+    auto* platform = dynamic_cast<test::FakePlatform*>(&g.platform);
+    if (platform == nullptr)
+        return "typed answers need the runner's platform";
+    auto vorher = std::move(platform->inputAnswers);
+    platform->inputAnswers.assign(a.answers.begin(), a.answers.end());
+    std::string ergebnis = eingabeAusfuehren(g, a.verb, a.args);
+    const bool beantwortet = platform->inputAnswers.empty();
+    platform->inputAnswers = std::move(vorher);
+    if (ergebnis.empty() && !beantwortet)
+        ergebnis = "no input box asked for the typed answer";
+    return ergebnis;
 }
 
 }  // namespace wl::sim

@@ -17,6 +17,9 @@ struct Action {
     int32_t time = 0;  // game seconds
     std::string verb;
     std::string args;
+    // What the player types into the input box this action opens: the lines `type TEXT` that
+    // follow it at the same time.
+    std::vector<std::string> answers;
 };
 
 // Reads a script. Every line that cannot be played is reported into `errors` as
@@ -27,7 +30,8 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
                                int32_t until = -1);
 
 // Carries one action out through the command table; "" when done, else the reason (the control's
-// window is closed, it is disabled), and then nothing changed.
+// window is closed, it is disabled), and then nothing changed. Its typed answers go to the input
+// box it opens; an answer that no box asked for makes the action fail.
 std::string perform(Game& g, const Action& a);
 
 }  // namespace wl::sim

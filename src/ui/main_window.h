@@ -14,10 +14,12 @@
 #include "ui/diagram_view.h"
 #include "ui/emergency_window.h"
 #include "ui/entry_window.h"
+#include "ui/fault_window.h"
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/scoring_windows.h"
+#include "ui/operations_windows.h"
 #include "ui/sync.h"
 
 namespace wl::ui {
@@ -79,6 +81,10 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    PhoneWindow* frmTeleFdl_ = nullptr;
+    OrderWindow* frmTeleBef_ = nullptr;
+    FaultHelpWindow* frmStoerHilfe_ = nullptr;
+    FaultWindow* frmStoerung_ = nullptr;
     EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/steps.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "interlocking/layout.h"
+#include "scoring/savegame.h"
+#include "scoring/savegame_fixture.h"
 #include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -142,14 +145,36 @@ TEST_P(FastRefresh, ShowsWhatThePlainRefreshShowsAfterEveryPass) {
             << sim::clockText(s.ZeitWert) << " after " << passes << " ticks: the state differs";
     }
     EXPECT_EQ(schnell.platform.quitCalled, schlicht.platform.quitCalled);
-    // The day really ran: trains were listed and handled.
-    EXPECT_GT(schnell.g.s.ZuegeFertig, 10);
+    // The day really ran: trains were listed and handled (a morning with a major disturbance
+    // hands over only a few).
+    EXPECT_GT(passes, 10000);
+    EXPECT_GT(schnell.g.s.ZuegeFertig, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, FastRefresh,
                          ::testing::Values(Tag{1, 1, true}, Tag{2, 1, true}, Tag{3, 1, false},
                                            Tag{1, 5, false}, Tag{2, 5, true}, Tag{3, 5, false}),
                          [](const auto& info) { return PrintToString(info.param); });
+
+// Loading a game empties the restriction list. The next refresh writes the loaded faults again,
+// even where they are the very ones it wrote before the load.
+using RestrictionListAfterLoad = test::NewGameFixture;
+
+TEST_F(RestrictionListAfterLoad, ShowsTheLoadedFaultsAgain) {
+    g.s.Stoer[3] = 4;
+    tickAfter(1.0);
+    ASSERT_EQ(g.ui.lblGleisNr[1].caption, "Gleis 03");
+    SpielSpeichern(g);
+    onSpielLaden(g);
+    tickAfter(1.0);
+    onQuestionYes(g);
+    tickAfter(1.0);
+    tickAfter(1.0);
+    ASSERT_EQ(g.s.Stoer[3], 4);
+    EXPECT_EQ(g.ui.lblGleisNr[1].caption, "Gleis 03");
+    EXPECT_EQ(g.ui.lblGleisEin[1].caption, "GESPERRT");
+    EXPECT_EQ(g.ui.lblGleisBem[1].caption, "Schienenbruch");
+}
 
 }  // namespace
 }  // namespace wl

@@ -30,8 +30,11 @@ TEST_F(Gestartet, EveryCommandHasOneNameAndShowsInTheSnapshot) {
         EXPECT_NE(findeFenster(b.fenster), nullptr) << b.name << " sits on no known window";
         // Menu entries and picture buttons have no model of their own, nor has the text beside
         // the announcement notice's box (a click on it only ticks the box).
+        // The train graph and the debrief draw their content themselves: their buttons have no
+        // model either.
         if (b.art == Art::Menue || b.art == Art::Bildknopf ||
-            b.name == "frmVormeldung.lblNichtMehr")
+            b.name == "frmVormeldung.lblNichtMehr" || b.fenster == "frmBildfahrplan" ||
+            b.fenster == "frmSchichtbericht")
             continue;
         std::string schluessel(b.name);
         if (b.fenster == "frmHaupt" || b.name.starts_with(b.fenster))

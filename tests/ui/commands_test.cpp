@@ -50,8 +50,10 @@ struct Paar {
         for (Game* g : {&a, &b}) {
             if (const Fenster* f = findeFenster(c.fenster))
                 f->modell(g->ui).visible = true;
-            if (c.art == Art::Option)
+            if (c.art == Art::Option && c.fenster == "frmEinfahrt")
                 g->ui.frmEinfahrt.optGleis[c.arg].enabled = true;
+            if (c.art == Art::Option && c.fenster == "frmTeleFdl")
+                g->ui.frmTeleFdl.optZugAusw[c.arg].enabled = true;
             if (c.name == "chkVorm_Li")
                 g->ui.chkVorm_Li[c.zeile].enabled = true;
             if (c.name == "chkVorm_Re")
