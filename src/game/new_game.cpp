@@ -192,7 +192,7 @@ void gueterzugAusfaelle(Game& g) {
     for (int z = 91; z <= 146; ++z) {
         if (z >= 105 && z <= 110)
             continue;
-        if (s.ZugStatus[z] == 12)
+        if (s.ZugStatus[z] == 12 && s.ZugRicht[z] > 0)
             ++s.GzAusfallStart;
     }
 }
@@ -437,8 +437,15 @@ void NeuesSpiel(Game& g) {
     // 16. Freight trains that will not run today.
     gueterzugAusfaelle(g);
 
-    // 17. Trains of the day.
-    s.ZuegeGesamt = static_cast<int16_t>(s.SonderZuege - s.GzAusfallStart + 133);
+    // 17. Trains of the day. The shift ends when all of them are handled, so a regular train
+    // that the timetable lets rest today (direction 0) must not be waited for.
+    int regelZuege = 0;
+    for (int z = 1; z <= kMessZug; ++z) {
+        bool sonderzug = z == 19 || z == 20 || (z >= 85 && z <= 88);
+        if (istBelegterSlot(z) && !sonderzug && s.ZugRicht[z] > 0)
+            ++regelZuege;
+    }
+    s.ZuegeGesamt = static_cast<int16_t>(s.SonderZuege - s.GzAusfallStart + regelZuege);
 
     // 18. Some mixed freight trains run slowly today; their crews will say so.
     for (int z = 133; z <= 140; ++z) {

@@ -80,6 +80,10 @@ bool fahrplanDateienPruefen(Game& g);
 // describes the first fault. Nothing of a game is touched either way.
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler);
 
+// The timetable's part of a new game without the draws: list positions, directions, minutes
+// and planned tracks of every slot as the files give them.
+void fahrplanZeiten(State& s, const Fahrplan& plan);
+
 // Writes a checked timetable into the game in reading order: the passenger trains with their
 // interval times, the freight trains with their random properties (drawn without reseeding),
 // the special trains with their notice mark.
@@ -89,6 +93,10 @@ void fahrplanUebernehmen(Game& g, const Fahrplan& plan);
 // 04:18, 6402 to Langenberg at 04:17), and the last two end there at 01:16 and 01:17: their times
 // are fixed here, not taken from the interval files.
 void zwoetzenerRandzeiten(State& s);
+
+// A minute of the shift as "05:07"; past midnight the hours run on, "25:17", so that a time of
+// the next day can never pass for one of this day.
+std::string schichtZeit(int minute);
 
 // The scheduled minute of an interval train: hour × 60 + offset, rounded halves to even.
 int16_t taktMinute(double stunde, double offset);
