@@ -33,13 +33,26 @@ std::string ersterTextwert(const std::string& zeile) {
     return e == std::string::npos ? std::string() : feld.substr(0, e + 1);
 }
 
+}  // namespace
+
+std::string spielerAusText(std::string_view inhalt) {
+    std::string zeile(inhalt.substr(0, inhalt.find('\n')));
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return ersterTextwert(zeile);
+}
+
+std::string spielerDateiText(const std::string& name) {
+    return '"' + name + "\"\r\n";
+}
+
+namespace {
+
 std::string spielerLesen(const std::filesystem::path& datei) {
     std::ifstream in(datei, std::ios::binary);
     std::string zeile;
     std::getline(in, zeile);
-    if (!zeile.empty() && zeile.back() == '\r')
-        zeile.pop_back();
-    return ersterTextwert(zeile);
+    return spielerAusText(zeile);
 }
 
 // Replaces the file in one step: a crash while writing leaves the old file as it was. A name that
@@ -50,7 +63,7 @@ void spielerSchreiben(const std::filesystem::path& datei, const std::string& nam
     bool geschrieben = false;
     {
         std::ofstream out(neu, std::ios::binary | std::ios::trunc);
-        out << '"' << name << "\"\r\n";
+        out << spielerDateiText(name);
         out.flush();
         geschrieben = static_cast<bool>(out);
     }

@@ -32,6 +32,9 @@ struct RunOptions {
     bool ohneStoerungen = false;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
+    // Called once, right after the pass that first broke an invariant, with what it broke: the
+    // moment to write down for a replay.
+    std::function<void(Game&, const std::string&)> beimErstenVerstoss;
 };
 
 struct RunResult {

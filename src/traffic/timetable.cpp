@@ -40,15 +40,14 @@ struct Feld {
 // do not count, and empty lines hold no field.
 class Leser {
 public:
-    Leser(const std::filesystem::path& ordner, const char* datei, FahrplanFehler& fehler)
+    Leser(const FahrplanQuelle& quelle, const char* datei, FahrplanFehler& fehler)
         : datei_(datei), fehler_(fehler) {
-        std::ifstream in(ordner / datei, std::ios::binary);
-        if (!in) {
+        const std::optional<std::string> text = quelle(datei);
+        if (!text) {
             offen_ = false;
             return;
         }
-        const std::string inhalt((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
+        const std::string& inhalt = *text;
         // Line ends of any editor: LF, CR LF, or a lone CR.
         std::size_t anfang = 0;
         int nr = 0;
@@ -455,19 +454,29 @@ bool fahrplanDateienPruefen(Game& g) {
 }
 
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler) {
+    auto ausDatei = [&ordner](const char* datei) -> std::optional<std::string> {
+        std::ifstream in(ordner / datei, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    return fahrplanLesen(ausDatei, plan, fehler);
+}
+
+bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler& fehler) {
     Fahrplan neu;
     std::array<Platz, 148> plaetze{};
     std::array<int, 3> anzahl{};
 
     // Only the first record of an interval file counts; whatever follows it is never read.
     for (std::size_t t = 0; t < kTaktDateien.size(); ++t) {
-        Leser l(ordner, kTaktDateien[t], fehler);
+        Leser l(quelle, kTaktDateien[t], fehler);
         if (!l.offen() || !taktLesen(l, neu.takt[t]))
             return false;
     }
 
     SatzZeilen zeilen;
-    Leser rei(ordner, kZugRei, fehler);
+    Leser rei(quelle, kZugRei, fehler);
     if (!rei.offen())
         return false;
     for (ReiseSatz& r : neu.reise) {
@@ -481,7 +490,7 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
             return false;
     }
 
-    Leser guet(ordner, kZugGuet, fehler);
+    Leser guet(quelle, kZugGuet, fehler);
     if (!guet.offen())
         return false;
     for (GueterSatz& r : neu.gueter) {
@@ -495,7 +504,7 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
             return false;
     }
 
-    Leser sond(ordner, kZugSond, fehler);
+    Leser sond(quelle, kZugSond, fehler);
     if (!sond.offen())
         return false;
     for (GueterSatz& r : neu.sonder) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace wl {
@@ -79,6 +81,11 @@ bool fahrplanDateienPruefen(Game& g);
 // Reads and checks all nine files. On success fills `plan`; on failure leaves it as it was and
 // describes the first fault. Nothing of a game is touched either way.
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler);
+
+// The same over texts from elsewhere: `quelle` gives a file's whole text by its name, or nothing
+// when it cannot be opened.
+using FahrplanQuelle = std::function<std::optional<std::string>(const char* datei)>;
+bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler& fehler);
 
 // The timetable's part of a new game without the draws: list positions, directions, minutes
 // and planned tracks of every slot as the files give them.

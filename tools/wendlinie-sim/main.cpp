@@ -2,17 +2,20 @@
 // fake computer moves one second per tick, so a run repeats exactly from its seed and inputs.
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/dump.h"
 #include "core/game.h"
 #include "core/json.h"
 #include "core/state.h"
+#include "game/dump.h"
 #include "options.h"
 #include "runs.h"
 #include "sim/fake_platform.h"
+#include "sim/random_player.h"
 #include "sim/runner.h"
 #include "sim/script.h"
 
@@ -109,7 +112,8 @@ int main(int argc, char** argv) {
                      "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
                      "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
-                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report]\n",
+                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report] "
+                     "[--random-player SEED] [--out DIR]\n",
                      error.c_str());
         return 2;
     }
@@ -128,6 +132,10 @@ int main(int argc, char** argv) {
     std::vector<bool> snapped(o.snapshots.size(), false);
     sim::Fahrtenbuch fahrtenbuch;
     bool puenktlich = false;
+    std::optional<sim::ZufallsSpieler> zufall;
+    if (o.randomPlayer)
+        zufall.emplace(*o.randomPlayer);
+    sim::Verlauf verlauf{o.aufruf, {}};
     o.run.afterTick = [&](Game& g) {
         if (o.punctual && !puenktlich && g.s.Spiel == 1) {
             sim::puenktlicherTag(g.s);
@@ -140,7 +148,14 @@ int main(int argc, char** argv) {
             if (!sim::perform(g, a)) {
                 std::fprintf(stderr, "script line %d: cannot %s %s at %s\n", a.line, a.verb.c_str(),
                              a.args.c_str(), clockText(g.s.ZeitWert).c_str());
+            } else {
+                verlauf.aktionen.push_back(a);
+                verlauf.aktionen.back().time = g.s.ZeitWert;
             }
+        }
+        if (zufall) {
+            if (auto a = zufall->spielen(g))
+                verlauf.aktionen.push_back(*a);
         }
         for (size_t i = 0; i < o.snapshots.size(); ++i) {
             if (snapped[i] || o.snapshots[i] > g.s.ZeitWert || g.s.Spiel != 1)
@@ -151,6 +166,14 @@ int main(int argc, char** argv) {
             out += ",\"state\":" + zustandAlsJson(g.s) + ",\"screen\":" + screenAlsJson(g.ui) + "}";
             std::cout << out << '\n';
         }
+    };
+
+    o.run.beimErstenVerstoss = [&](Game& g, const std::string& verstoss) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.out, ec);
+        auto stem = o.out / ("wendlinie-sim-" + std::to_string(o.run.seed) + "-failure");
+        for (const auto& datei : sim::fehlerAblegen(stem, verlauf, g, verstoss))
+            std::fprintf(stderr, "wendlinie-sim: the failing moment is in %s\n", datei.c_str());
     };
 
     test::FakePlatform platform;

@@ -24,6 +24,12 @@ std::filesystem::path executableFolder() {
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     RunOptions& r = o.run;
+    o.aufruf = "wendlinie-sim";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool quoten = arg.empty() || arg.find_first_of(" \t'\"\\$") != std::string::npos;
+        o.aufruf += quoten ? " '" + arg + "'" : " " + arg;
+    }
     r.data = executableFolder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -74,6 +80,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--random-player" && parseInt(*v, n) && n >= 0) {
+            o.randomPlayer = static_cast<uint64_t>(n);
+        } else if (arg == "--out") {
+            o.out = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {
             o.report = *v;
         } else {

@@ -12,10 +12,13 @@ namespace wl::sim {
 struct Options {
     RunOptions run;
     std::filesystem::path script;
-    std::vector<int32_t> snapshots;  // game seconds
-    std::string report;              // "", "text" or "json"
-    bool punctual = false;           // --punctual: every train at the border at its minute
-    bool runs = false;               // --runs-report: every train's run against its timetable
+    std::vector<int32_t> snapshots;        // game seconds
+    std::string report;                    // "", "text" or "json"
+    bool punctual = false;                 // --punctual: every train at the border at its minute
+    bool runs = false;                     // --runs-report: every train's run against its timetable
+    std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
+    std::filesystem::path out = ".";       // --out DIR: where a failing moment is written
+    std::string aufruf;                    // the command line, to repeat the run
 };
 
 // Reads the command line; on a mistake returns nothing and puts the message into `error`.

@@ -1,0 +1,119 @@
+#include "sim/random_player.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "core/game.h"
+#include "sim/fake_platform.h"
+#include "sim/runner.h"
+
+namespace wl {
+namespace {
+
+struct Lauf {
+    sim::RunResult result;
+    sim::Verlauf verlauf;
+    State s;
+};
+
+Lauf spielen(uint64_t seed, std::optional<int32_t> bis = std::nullopt) {
+    test::FakePlatform platform;
+    Game g(platform, seed);
+    sim::ZufallsSpieler spieler(seed);
+    Lauf lauf;
+    sim::RunOptions o;
+    o.seed = seed;
+    o.speed = 5;
+    o.autopilot = true;
+    o.until = bis;
+    o.afterTick = [&](Game& spiel) {
+        if (auto a = spieler.spielen(spiel))
+            lauf.verlauf.aktionen.push_back(*a);
+    };
+    lauf.result = sim::run(platform, g, o);
+    lauf.s = g.s;
+    return lauf;
+}
+
+std::string erste(const std::vector<std::string>& v) {
+    std::string t;
+    for (size_t i = 0; i < v.size() && i < 10; ++i)
+        t += v[i] + "\n";
+    return t;
+}
+
+// A short soak: the automatic dispatcher plays whole days while a random player clicks into
+// every window, list and menu. Nothing the line must never see may happen, and the day ends.
+class RandomPlayer : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(RandomPlayer, AWholeShiftWithRandomInputsBreaksNothing) {
+    Lauf lauf = spielen(GetParam());
+    ASSERT_TRUE(lauf.result.started) << erste(lauf.result.messages);
+    EXPECT_EQ(lauf.result.violationCount, 0) << erste(lauf.result.violations);
+    EXPECT_EQ(lauf.s.ZuegeFertig, lauf.s.ZuegeGesamt);
+
+    // The player reached every kind of input, and some of them did something.
+    std::map<std::string, int> arten;
+    for (const auto& a : lauf.verlauf.aktionen)
+        ++arten[a.verb];
+    for (const char* verb : {"click", "check", "option", "press", "menu", "speed"})
+        EXPECT_GT(arten[verb], 0) << verb;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, ::testing::Values(1, 2, 3));
+
+TEST(RandomPlayerRepeat, SameSeedSameInputs) {
+    const int32_t bis = 7 * 3600;
+    Lauf a = spielen(11, bis);
+    Lauf b = spielen(11, bis);
+    ASSERT_EQ(a.verlauf.aktionen.size(), b.verlauf.aktionen.size());
+    ASSERT_GT(a.verlauf.aktionen.size(), 20u);
+    for (size_t i = 0; i < a.verlauf.aktionen.size(); ++i)
+        EXPECT_EQ(sim::skriptZeile(a.verlauf.aktionen[i]), sim::skriptZeile(b.verlauf.aktionen[i]));
+    EXPECT_EQ(a.s.ZugPos, b.s.ZugPos);
+}
+
+// The failing moment is written as a script the runner reads back to the same inputs, and a
+// snapshot of the clock, state and screen.
+TEST(RandomPlayerRepeat, TheFailingMomentIsWrittenForAReplay) {
+    std::random_device rd;
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("wendlinie_fail_" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(ordner);
+    test::FakePlatform platform;
+    Game g(platform, 5);
+    g.s.ZeitWert = 4 * 3600 + 8 * 60 + 2;
+    sim::Verlauf verlauf{"wendlinie-sim --seed 5 --random-player 5", {}};
+    verlauf.aktionen.push_back({0, 4 * 3600 + 5 * 60 + 10, "check", "Li 1"});
+    verlauf.aktionen.push_back({0, 4 * 3600 + 8 * 60 + 2, "press", "Einfahrt stellen!"});
+    verlauf.aktionen.push_back({0, 25 * 3600 + 1, "click", "Gleis_Vorm_Re5"});
+
+    auto dateien =
+        sim::fehlerAblegen(ordner / "lauf", verlauf, g, "04:08:02 zwei Züge in Gleis 12");
+    ASSERT_EQ(dateien.size(), 2u);
+    std::vector<std::string> fehler;
+    auto gelesen = sim::readScript(dateien[0], fehler);
+    EXPECT_TRUE(fehler.empty()) << erste(fehler);
+    ASSERT_EQ(gelesen.size(), verlauf.aktionen.size());
+    for (size_t i = 0; i < gelesen.size(); ++i) {
+        EXPECT_EQ(gelesen[i].time, verlauf.aktionen[i].time);
+        EXPECT_EQ(gelesen[i].verb, verlauf.aktionen[i].verb);
+        EXPECT_EQ(gelesen[i].args, verlauf.aktionen[i].args);
+    }
+    std::stringstream skript;
+    skript << std::ifstream(dateien[0]).rdbuf();
+    EXPECT_NE(skript.str().find("wendlinie-sim --seed 5 --random-player 5"), std::string::npos);
+    std::stringstream bild;
+    bild << std::ifstream(dateien[1]).rdbuf();
+    EXPECT_EQ(bild.str().rfind("{\"clock\":\"04:08:02\",\"violation\":", 0), 0u)
+        << bild.str().substr(0, 80);
+    EXPECT_NE(bild.str().find("\"state\":{"), std::string::npos);
+    std::filesystem::remove_all(ordner);
+}
+
+}  // namespace
+}  // namespace wl
