@@ -33,6 +33,14 @@ void StoerHilfe(Game& g);
 void Telefon_6(Game& g);
 void TelefonAusfuehren(Game& g);
 
+// operations: the tick's fault steps, in the order the tick runs them. `b` is the tick's draw
+// 1..60 that both line faults and train faults wait on.
+void BahnhofsgleiseFreigeben(Game& g);         // station-track restrictions end by time
+void StreckengleiseFreigeben(Game& g, int b);  // line-track disturbances end by time
+void ZugstoerungenBeheben(Game& g, int b);     // train faults end by time
+void MesszugAuswerten(Game& g);                // the measuring train's findings
+void GrosseStoerungen(Game& g);                // Baustellen_4, or the generator arms one
+
 // operations: the major disturbance that is armed strikes where a passing train finds it. The
 // occupancy walk calls these at their places; `d` is the train's fault draw of this pass (a
 // multiple of 10 lets the disturbance strike; 0 where no draw is tested).
