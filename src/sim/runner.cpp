@@ -59,6 +59,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     programmStart(g);
     onAboutOk(g);
     bool speedSet = false;
+    long takte = 0;
     std::string letzterHinweis;
     auto start = std::chrono::steady_clock::now();
     while (!platform.quitCalled) {
@@ -68,6 +69,10 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
             break;
         if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
             verstoss("the shift did not end by 28:00:00");
+            break;
+        }
+        if (++takte > o.letzterTakt) {
+            verstoss("the clock stood still at " + clockText(s.ZeitWert));
             break;
         }
         bool pass = s.Spiel == 1;

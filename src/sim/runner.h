@@ -30,6 +30,9 @@ struct RunOptions {
     // A day without major disturbances: the generator's once-a-day flags start as used up. Until
     // the fault help, the phone and written orders exist, nobody could clear one.
     bool ohneStoerungen = false;
+    // A whole day is some 86 000 ticks at 1x. A run three times as long has a clock that stands
+    // still (a pause nobody ends, a question nobody answers) and is stopped as a failure.
+    long letzterTakt = 3L * 28 * 3600;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
     // Called once, right after the pass that first broke an invariant, with what it broke: the

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "game/windows.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 
@@ -113,6 +114,22 @@ TEST(RandomPlayerRepeat, TheFailingMomentIsWrittenForAReplay) {
         << bild.str().substr(0, 80);
     EXPECT_NE(bild.str().find("\"state\":{"), std::string::npos);
     std::filesystem::remove_all(ordner);
+}
+
+// A pause that nobody ends stops the clock for good: the runner gives up and says so instead of
+// running for ever.
+TEST(Runner, AClockThatStandsStillEndsTheRun) {
+    test::FakePlatform platform;
+    Game g(platform, 3);
+    sim::RunOptions o;
+    o.letzterTakt = 3000;
+    o.afterTick = [](Game& spiel) {
+        if (spiel.s.Spiel == 1 && spiel.s.ZeitWert > 4 * 3600 + 600 && spiel.s.Pause == 0)
+            onPause(spiel);
+    };
+    sim::RunResult r = sim::run(platform, g, o);
+    ASSERT_EQ(r.violationCount, 1);
+    EXPECT_EQ(r.violations[0].rfind("the clock stood still at 04:10:0", 0), 0u) << r.violations[0];
 }
 
 }  // namespace
