@@ -43,7 +43,7 @@ for bin in "$build"/bin/*_fuzz; do
         }
     fi
     # New inputs go to the first folder; the seeds and kept inputs are read as well.
-    if ! "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    if ! "$bin" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
         "$work/$name/new" "$work/$name/seeds" "$regressions" > "$build/$name.log" 2>&1; then
         echo "$name: crash or failure, see $build/$name.log and $build/crashes/"

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "core/game.h"
+#include "game/tick.h"
 #include "game/windows.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -130,6 +132,41 @@ TEST(Runner, AClockThatStandsStillEndsTheRun) {
     sim::RunResult r = sim::run(platform, g, o);
     ASSERT_EQ(r.violationCount, 1);
     EXPECT_EQ(r.violations[0].rfind("the clock stood still at 04:10:0", 0), 0u) << r.violations[0];
+}
+
+// While the restart question is open no pass runs, but the clock goes on. Answered "no", the
+// game resumes where it stood: a running train moves on by one tick, not by the minutes the
+// question was open (it would jump past its signals and off the end of the line).
+TEST(Runner, TrainsDoNotJumpAfterTheRestartQuestion) {
+    test::FakePlatform platform;
+    Game g(platform, 1);
+    sim::RunOptions o;
+    o.speed = 5;
+    o.autopilot = true;
+    o.ohneStoerungen = true;
+    o.until = 6 * 3600;
+    sim::run(platform, g, o);
+    int zug = 0;
+    for (int z = 1; z <= kMessZug && zug == 0; ++z) {
+        if (g.s.ZugStatus[z] >= 1 && g.s.ZugStatus[z] <= 9 && g.s.ZugGeschw[z] > 10)
+            zug = z;
+    }
+    ASSERT_NE(zug, 0) << "no train on the move at 06:00";
+    const float vorher = g.s.ZugPos[zug];
+    onNeuStarten(g);
+    for (int i = 0; i < 120; ++i) {
+        platform.advance(1.0);
+        tick(g);
+    }
+    ASSERT_TRUE(g.ui.frmFrage.visible);
+    onQuestionNo(g);
+    for (int i = 0; i < 2; ++i) {
+        platform.advance(1.0);
+        tick(g);
+    }
+    EXPECT_EQ(g.s.Spiel, 1);
+    // At most two ticks of five game seconds at 160 km/h: 0.23 km.
+    EXPECT_LT(std::abs(g.s.ZugPos[zug] - vorher), 0.25f) << "train " << g.s.ZugNr[zug];
 }
 
 }  // namespace
