@@ -19,10 +19,13 @@ int main(int argc, char* argv[]) {
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 
-    // One running copy: two would share the save game and the best list.
+    wl::ui::QtPlatform platform;
+
+    // One running copy: two would share the save game and the best list. The lock lies with them,
+    // so that an installed copy in a folder the player cannot write to still starts.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QLockFile lock(
-        QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".lock")));
+    QLockFile lock(QDir(QString::fromStdString(platform.dataFolder().string()))
+                       .filePath(name + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(100)) {
         QMessageBox::information(
@@ -31,7 +34,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    wl::ui::QtPlatform platform;
     wl::Game game(platform, static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     wl::programmStart(game);
 

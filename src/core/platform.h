@@ -25,8 +25,12 @@ public:
     virtual std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                                 std::string_view defaultText) = 0;
     virtual void openWebPage(std::string_view url) = 0;
-    virtual void quit() = 0;  // close every window and end the program
-    virtual std::filesystem::path programFolder() = 0;
+    virtual void quit() = 0;                            // close every window and end the program
+    virtual std::filesystem::path programFolder() = 0;  // the timetable files lie here
+    // Where the game keeps what it writes: the save games, the best list and the player's name.
+    // The program's folder, as the game has always done, unless that folder is not writable (an
+    // installed copy); then the user's own data folder.
+    virtual std::filesystem::path dataFolder() { return programFolder(); }
 };
 
 }  // namespace wl

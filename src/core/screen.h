@@ -365,6 +365,10 @@ struct Screen {
     FrmGrafik frmGrafik;
     FrmAuswertung frmAuswertung;
     FrmAusfahrt frmAusfahrt;
+    // The train graph and the shift's debrief, both in the menu "Info"; the debrief's tag becomes
+    // "1" once it has shown itself at the end of the shift.
+    Window frmBildfahrplan{"Bildfahrplan", false, 15000, 9000, ""};
+    Window frmSchichtbericht{"Schichtbericht", false, 11000, 7500, ""};
 
     // --- faults, phone and written orders (operations) ------------------------------------------
     FrmNothalt frmNothalt;

@@ -7,6 +7,10 @@
 namespace wl {
 
 struct Game;
+struct State;
+
+// game: the restriction list `StoerListe` rebuilt from the fault codes, as every pass begins
+void StoerListeAufbauen(State& s);
 
 // traffic: announcements and acceptance
 void Vormeldung(Game& g);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/files.h"
 #include "core/game.h"
 #include "core/steps.h"
 #include "game/tick.h"
@@ -55,23 +56,9 @@ std::string spielerLesen(const std::filesystem::path& datei) {
     return spielerAusText(zeile);
 }
 
-// Replaces the file in one step: a crash while writing leaves the old file as it was. A name that
-// cannot be written is not worth a message; the game goes on with the name in memory.
+// A name that cannot be written is not worth a message; the game goes on with the name in memory.
 void spielerSchreiben(const std::filesystem::path& datei, const std::string& name) {
-    std::filesystem::path neu = datei;
-    neu += ".neu";
-    bool geschrieben = false;
-    {
-        std::ofstream out(neu, std::ios::binary | std::ios::trunc);
-        out << spielerDateiText(name);
-        out.flush();
-        geschrieben = static_cast<bool>(out);
-    }
-    std::error_code ec;
-    if (geschrieben)
-        std::filesystem::rename(neu, datei, ec);
-    if (!geschrieben || ec)
-        std::filesystem::remove(neu, ec);
+    dateiErsetzen(datei, spielerDateiText(name));
 }
 
 // The name is stored quoted, the form the file is created with, so that a name with a comma
@@ -79,9 +66,8 @@ void spielerSchreiben(const std::filesystem::path& datei, const std::string& nam
 // becomes a single one.
 void Namensabfrage(Game& g) {
     State& s = g.s;
-    const std::filesystem::path datei = g.platform.programFolder() / kSpielerDatei;
-    std::error_code ec;
-    if (!std::filesystem::exists(datei, ec))
+    const std::filesystem::path datei = g.platform.dataFolder() / kSpielerDatei;
+    if (!dateiVorhanden(datei))
         spielerSchreiben(datei, "");
     s.Spieler = spielerLesen(datei);
 

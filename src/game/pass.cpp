@@ -4,11 +4,9 @@
 
 namespace wl {
 
-namespace {
-
 // The restriction list shows the tracks that carry a fault code, in ascending order; only line
 // and station tracks count, and ten rows are all the list has.
-void stoerListeAufbauen(State& s) {
+void StoerListeAufbauen(State& s) {
     s.StoerListe.fill(0);
     int zeile = 0;
     for (int t = 1; t <= kTracks && zeile < kStoerListe; ++t) {
@@ -19,15 +17,13 @@ void stoerListeAufbauen(State& s) {
     }
 }
 
-}  // namespace
-
 // One simulation pass. The target speed is computed before the trains move, the interlocking
 // reacts after they have moved, and the display shows the state after the pass.
 void Programm(Game& g) {
     // Slot 0 stands for "no train" in every list and must never hold a value.
     g.s.ZugStatus[0] = 0;
     g.s.ZugBem[0] = 0;
-    stoerListeAufbauen(g.s);
+    StoerListeAufbauen(g.s);
 
     ZugBewertung(g);
     Vormeldung(g);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/steps.h"
 #include "game/windows.h"
+#include "scoring/savegame.h"
 
 namespace wl {
 
@@ -80,10 +81,14 @@ void neustartFrage(Game& g) {
                    "aktuelle Spielstand dabei verloren geht?",
                    "3");
     } else if (tag == "5") {
-        g.s.Spiel = 1;
+        // Asked at the start screen there is no game to go back to: the start screen stays.
+        g.s.Spiel = g.ui.frmVamo.tag == "2" ? 0 : 1;
     } else if (tag == "4") {
         g.s.Spiel = 2;
         onSpeedChanged(g, 1);
+        // The new game replaces the start screen, whose button would start another one.
+        if (g.ui.frmVamo.tag == "2")
+            onAboutOk(g);
     }
 }
 
@@ -91,10 +96,12 @@ void neustartFrage(Game& g) {
 
 // The game is saved once at every 20th game minute after 04:00, on the first tick that reaches the
 // mark. (Testing the first five seconds of the minute instead would save up to five times in a
-// row at 1x, rotating both backups away, and could miss the mark at doubled speed.)
+// row at 1x, rotating both backups away, and could miss the mark at doubled speed.) Only a running
+// game is saved: while the load question is open the clock runs on, and a save then would push
+// the very save the player wants to load into the backup.
 bool automatischSpeichernFaellig(const State& s, int32_t zeitZeitVorher) {
     bool markeErreicht = zeitZeitVorher / 20 < s.ZeitZeit / 20;
-    return markeErreicht && s.ZeitZeit > 240 && s.Pause == 0 && s.Helfer[7] == 0;
+    return markeErreicht && s.Spiel == 1 && s.ZeitZeit > 240 && s.Pause == 0 && s.Helfer[7] == 0;
 }
 
 void uhrSynchronisieren(Game& g) {
@@ -134,7 +141,7 @@ void takt(Game& g) {
     uhrVorstellen(g);
     uhrAbleiten(g);
     if (automatischSpeichernFaellig(s, zeitZeitVorher))
-        SpielSpeichern(g);
+        SpielAutomatischSpeichern(g);
 
     if (g.ui.frmHinweis.tag == "1")
         g.ui.frmHinweis.tag = "0";

@@ -18,6 +18,7 @@ public:
     double clock = 36000.0;  // 10:00:00 on the computer
     Date date{2026, 6, 21};
     std::filesystem::path folder;
+    std::filesystem::path dataDir;  // where the game writes; empty: the program's folder
     std::deque<std::optional<std::string>> inputAnswers;
     std::vector<std::string> messages;
     std::vector<std::string> prompts;
@@ -53,6 +54,7 @@ public:
     void openWebPage(std::string_view url) override { webPages.emplace_back(url); }
     void quit() override { quitCalled = true; }
     std::filesystem::path programFolder() override { return folder; }
+    std::filesystem::path dataFolder() override { return dataDir.empty() ? folder : dataDir; }
 };
 
 }  // namespace wl::test

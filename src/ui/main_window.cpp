@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QMenuBar>
 
+#include "display/menu.h"
+#include "display/rueckblick.h"
 #include "game/tick.h"
 #include "game/windows.h"
-#include "display/menu.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
@@ -69,6 +71,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmBildfahrplan_ = new GraphWindow(this, g, rendered);
+    frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -101,8 +105,8 @@ void MainWindow::buildMenus() {
     menu("Spiel", {{"Pause", K(Qt::Key_F1), onPause},
                    {"Neu starten", K(Qt::Key_F3), onNeuStarten},
                    {nullptr, {}, nullptr},
-                   {"Spiel speichern", K(Qt::Key_F5), nullptr},
-                   {"Spiel laden", K(Qt::Key_F8), nullptr},
+                   {"Spiel speichern", K(Qt::Key_F5), onSpielSpeichern},
+                   {"Spiel laden", K(Qt::Key_F8), onSpielLaden},
                    {nullptr, {}, nullptr},
                    {"Beenden", K(Qt::Key_Delete), onBeenden}});
     // The driver phone answers only while no announcement notice is open.
@@ -124,7 +128,10 @@ void MainWindow::buildMenus() {
                   {"Strecken-Details", K(Qt::CTRL | Qt::Key_S), onStreckenDetails},
                   {"Gleis-Informationen", K(Qt::CTRL | Qt::Key_I), onGleisInformationen},
                   {"Grafische Übersicht", K(Qt::CTRL | Qt::Key_G), onGrafischeUebersicht},
-                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung}});
+                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung},
+                  {nullptr, {}, nullptr},
+                  {"Bildfahrplan", K(Qt::CTRL | Qt::Key_P), onBildfahrplan},
+                  {"Schichtbericht", K(Qt::CTRL | Qt::Key_D), onSchichtbericht}});
     menu("Hilfe", {{"Über Wendlinie", K(Qt::Key_F9), onAboutMenu},
                    {"Erklärungen und Online-Hilfe", K(Qt::Key_F12), onOnlineHilfe}});
 }
@@ -364,6 +371,8 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
+    frmSchichtbericht_->sync();
 }
 
 void MainWindow::onTimer() {

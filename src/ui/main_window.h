@@ -14,6 +14,7 @@
 #include "ui/diagram_view.h"
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
+#include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/sync.h"
 
@@ -80,6 +81,8 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    GraphWindow* frmBildfahrplan_ = nullptr;
+    DebriefWindow* frmSchichtbericht_ = nullptr;
 };
 
 }  // namespace wl::ui

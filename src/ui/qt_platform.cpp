@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
 
@@ -62,6 +65,23 @@ void QtPlatform::quit() {
 
 std::filesystem::path QtPlatform::programFolder() {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+// A folder counts as writable when a file can really be created in it: the permission bits alone
+// say nothing about a read-only mount or a folder guarded by the system.
+std::filesystem::path QtPlatform::dataFolder() {
+    if (!dataFolder_.empty())
+        return dataFolder_;
+    const QString programm = QCoreApplication::applicationDirPath();
+    QTemporaryFile probe(QDir(programm).filePath(QStringLiteral("wendlinie-XXXXXX.tmp")));
+    if (probe.open()) {
+        dataFolder_ = programm.toStdString();
+    } else {
+        const QString eigen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(eigen);
+        dataFolder_ = eigen.toStdString();
+    }
+    return dataFolder_;
 }
 
 }  // namespace wl::ui

@@ -23,11 +23,13 @@ public:
     void openWebPage(std::string_view url) override;
     void quit() override;
     std::filesystem::path programFolder() override;
+    std::filesystem::path dataFolder() override;
 
 private:
     QWidget* parent_ = nullptr;
     QElapsedTimer monotonic_;
-    double startOfDay_ = 0;  // seconds since midnight when the program started
+    double startOfDay_ = 0;             // seconds since midnight when the program started
+    std::filesystem::path dataFolder_;  // found once, at the first file the game writes
 };
 
 }  // namespace wl::ui

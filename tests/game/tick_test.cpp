@@ -133,7 +133,7 @@ TEST_F(TickFixture, EmergencyStopCountsDown) {
     EXPECT_EQ(g.s.Nothalt, 4);
     tickAfter(1.0);
     EXPECT_EQ(g.s.Nothalt, 0);
-    g.s.Nothalt = 2;  // values up to 2 belong to the emergency stop itself
+    g.s.Nothalt = 2;      // values up to 2 belong to the emergency stop itself
     g.s.ZugRicht[5] = 1;  // a train still braking keeps it there
     g.s.ZugPos[5] = 5.0f;
     g.s.ZugStatus[5] = 8;
@@ -235,11 +235,18 @@ TEST(Autosave, OnceAtEveryTwentiethMinuteAfterFour) {
     };
     for (const auto& c : cases) {
         State s;
+        s.Spiel = 1;
         s.ZeitWert = c.nachher;
         s.ZeitZeit = c.nachher / 60;
         s.Pause = static_cast<int16_t>(c.pause);
         s.Helfer[7] = static_cast<uint8_t>(c.aus);
         EXPECT_EQ(automatischSpeichernFaellig(s, c.vorher / 60), c.faellig) << c.what;
+        // No save at the start screen, while a new game is set up, during the load question
+        // (it would push the save to be loaded into the backup) or the restart question.
+        for (int16_t spiel : {0, 2, 3, 4}) {
+            s.Spiel = spiel;
+            EXPECT_FALSE(automatischSpeichernFaellig(s, c.vorher / 60)) << c.what << " " << spiel;
+        }
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/game.h"
+#include "display/fahrtenschreiber.h"
+#include "display/schichtbericht.h"
 #include "scoring/punkte.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -12,6 +16,7 @@ struct Schicht {
     sim::RunResult result;
     State s;
     Screen ui;
+    Schichtbericht bericht;
 };
 
 Schicht spielen(uint64_t seed) {
@@ -22,8 +27,11 @@ Schicht spielen(uint64_t seed) {
     o.speed = 5;
     o.autopilot = true;
     o.ohneStoerungen = true;
+    auto schreiber = std::make_unique<Fahrtenschreiber>();
+    o.afterTick = [&](Game& game) { schreiber->beobachte(game.s); };
     Schicht sch;
     sch.result = sim::run(platform, g, o);
+    sch.bericht = schichtberichtAufbauen(g.s, *schreiber);
     sch.s = g.s;
     sch.ui = g.ui;
     return sch;
@@ -56,6 +64,25 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(s.PktGesamt, s.PktRzVersp + s.PktGzVersp +
                                std::stoi(sch.ui.lblAusgabe[4].caption.substr(13)) +
                                std::stoi(sch.ui.lblAusgabe[5].caption.substr(14)) - straf);
+
+    // The debrief explains the day's delay minutes to the minute: its balances are the delay
+    // totals of the statistics, for every run that was booked.
+    const Schichtbericht& b = sch.bericht;
+    EXPECT_EQ(b.reisezuege.bilanz, s.VerspRz);
+    EXPECT_EQ(b.gueterzuege.bilanz, s.VerspGz);
+    EXPECT_EQ(b.reisezuege.bilanz, static_cast<int>(s.StatProzent[10]));
+    EXPECT_EQ(b.gueterzuege.bilanz, static_cast<int>(s.StatProzent[20]));
+    int gebucht = 0;
+    for (int z = 1; z <= kMessZug; ++z)
+        gebucht += s.ZugGewertet[z];
+    EXPECT_EQ(b.gesamt.zuege, gebucht);
+    BerichtZeile summe;
+    for (const BerichtZeile& z : b.gattungen) {
+        EXPECT_EQ(z.fahrstrasse + z.stoerung + z.unterwegs - z.abgebaut, z.bilanz) << z.gattung;
+        summe.add(z);
+    }
+    EXPECT_EQ(summe.bilanz, b.gesamt.bilanz);
+    EXPECT_EQ(summe.einfahrt, b.gesamt.einfahrt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeShift, ::testing::Values(1, 2, 3, 4, 5));

@@ -71,6 +71,8 @@ TEST_F(MainWindowFixture, MenuBarHasEveryEntryWithItsShortcut) {
         {"Info", "Gleis-Informationen", QKeySequence(Qt::CTRL | Qt::Key_I)},
         {"Info", "Grafische Übersicht", QKeySequence(Qt::CTRL | Qt::Key_G)},
         {"Info", "Auswertung", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Info", "Bildfahrplan", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"Info", "Schichtbericht", QKeySequence(Qt::CTRL | Qt::Key_D)},
         {"Hilfe", "Über Wendlinie", QKeySequence(Qt::Key_F9)},
         {"Hilfe", "Erklärungen und Online-Hilfe", QKeySequence(Qt::Key_F12)},
     };

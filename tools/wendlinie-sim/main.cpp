@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "core/game.h"
 #include "core/json.h"
 #include "core/state.h"
+#include "display/bildfahrplan.h"
+#include "display/fahrtenschreiber.h"
+#include "display/schichtbericht.h"
 #include "game/dump.h"
 #include "options.h"
 #include "runs.h"
@@ -55,7 +59,13 @@ void punkte(std::string& out, const State& s) {
     out += '}';
 }
 
-void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
+void berichtZeile(const BerichtZeile& z) {
+    std::printf("  %-10s %5d %7d %7d %7d %7d %7d %7d\n", z.gattung.c_str(), z.zuege, z.einfahrt,
+                z.fahrstrasse, z.stoerung, z.unterwegs, -z.abgebaut, z.bilanz);
+}
+
+void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
+             const Schichtbericht& debrief) {
     double pps = r.wallSeconds > 0 ? static_cast<double>(r.passes) / r.wallSeconds : 0;
     if (o.report == "json") {
         std::string out = "{";
@@ -78,6 +88,7 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
         json::member(out, f, "passes_per_second", pps);
         out += ",\"points\":";
         punkte(out, s);
+        out += ",\"debrief\":" + schichtberichtJson(s, debrief);
         out += '}';
         std::cout << out << '\n';
         return;
@@ -97,9 +108,33 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r) {
                 r.passes, r.wallSeconds, pps, r.violationCount);
     for (const auto& v : r.violations)
         std::printf("  %s\n", v.c_str());
+    std::printf("delay minutes by cause (booked runs):\n  %-10s %5s %7s %7s %7s %7s %7s %7s\n",
+                "category", "runs", "entry", "route", "faults", "on way", "made up", "balance");
+    for (const BerichtZeile& z : debrief.gattungen)
+        berichtZeile(z);
+    berichtZeile(debrief.reisezuege);
+    berichtZeile(debrief.gueterzuege);
+    berichtZeile(debrief.gesamt);
+    std::printf("costliest bookings:\n");
+    for (const Buchung& b : debrief.teuerste)
+        std::printf("  %s\n", buchungsText(s, b).c_str());
     std::printf("%zu notices\n", r.notices.size());
     for (const auto& n : r.notices)
         std::printf("  %s\n", n.c_str());
+}
+
+// Replaces `file` with `text` as a whole: written beside it first, then renamed over it.
+bool dateiSchreiben(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path neu = file;
+    neu += ".neu";
+    {
+        std::ofstream out(neu, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush())
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(neu, file, ec);
+    return !ec;
 }
 
 }  // namespace
@@ -113,7 +148,7 @@ int main(int argc, char** argv) {
                      "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
                      "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
                      "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report] "
-                     "[--random-player SEED] [--out DIR]\n",
+                     "[--graph FILE.svg] [--random-player SEED] [--out DIR]\n",
                      error.c_str());
         return 2;
     }
@@ -131,6 +166,7 @@ int main(int argc, char** argv) {
     size_t nextAction = 0;
     std::vector<bool> snapped(o.snapshots.size(), false);
     sim::Fahrtenbuch fahrtenbuch;
+    Fahrtenschreiber schreiber;
     bool puenktlich = false;
     std::optional<sim::ZufallsSpieler> zufall;
     if (o.randomPlayer)
@@ -143,6 +179,7 @@ int main(int argc, char** argv) {
         }
         if (o.runs)
             fahrtenbuch.beobachte(g.s);
+        schreiber.beobachte(g.s);
         while (nextAction < actions.size() && actions[nextAction].time <= g.s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
             if (!sim::perform(g, a)) {
@@ -186,8 +223,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.report.empty())
-        bericht(o, g.s, r);
+        bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber));
     if (o.runs)
         fahrtenbuch.drucke(g.s, stdout);
+    if (!o.graph.empty() &&
+        !dateiSchreiben(o.graph, bildfahrplanSvg(bildfahrplanAufbauen(g.s, schreiber)))) {
+        std::fprintf(stderr, "wendlinie-sim: %s cannot be written\n", o.graph.string().c_str());
+        return 2;
+    }
     return r.violationCount == 0 ? 0 : 1;
 }

@@ -80,6 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--graph") {
+            o.graph = *v;
         } else if (arg == "--random-player" && parseInt(*v, n) && n >= 0) {
             o.randomPlayer = static_cast<uint64_t>(n);
         } else if (arg == "--out") {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+// Small text files of the program's folder: the save games, the best list, the player's name.
+//
+// A file is always replaced in one step: the new contents go to a temporary file in the same
+// folder, are flushed to the disk, and only then renamed over the old file. A crash, a kill or a
+// full disk in the middle therefore leaves either the old file or the new one, never half of one.
+
+// Writes `inhalt` to `datei` in one step. On failure the old file is untouched, the temporary
+// file is removed and `fehler` (if given) says why.
+bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
+                   std::string* fehler = nullptr);
+
+// The first half of dateiErsetzen: the contents in a temporary file next to `datei` (its name
+// carries the process id, so two copies of the program never share one), flushed to the disk.
+// dateiUmbenennen puts it in place. Nothing on failure.
+std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::path& datei,
+                                                      std::string_view inhalt,
+                                                      std::string* fehler = nullptr);
+
+// Copies `von` over `nach` in one step (as dateiErsetzen).
+bool dateiKopieren(const std::filesystem::path& von, const std::filesystem::path& nach,
+                   std::string* fehler = nullptr);
+
+// Renames `von` over `nach` in one step (the last step of a file prepared with dateiErsetzen).
+bool dateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach,
+                     std::string* fehler = nullptr);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> dateiLesen(const std::filesystem::path& datei);
+
+bool dateiVorhanden(const std::filesystem::path& datei);
+
+}  // namespace wl

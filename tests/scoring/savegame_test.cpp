@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "core/steps.h"
+#include "scoring/savegame.h"
+#include "scoring/savegame_fixture.h"
+
+namespace wl {
+namespace {
+
+using test::NewGameFixture;
+
+// Line numbers of the save file, counted from the record layout: 3 colours, Pause and Nothalt,
+// then the eight clock values, ...
+constexpr int kNothaltZeile = 5;
+constexpr int kZeitWertZeile = 7;
+constexpr int kZeitSekZeile = 13;
+constexpr int kErsteGleisZeile = 107;      // track 1's WeicheLage; six values per track
+constexpr int kErsteSchlangenZeile = 410;  // EinLi(1); EinLi and EinRe alternate, 67 rows
+constexpr int kErsteZugZeile = 594;        // slot 1's ZugGewertet; 38 values per train
+
+int gleisZugZeile(int gleis) {
+    return kErsteGleisZeile + (gleis - 1) * 6 + 1;
+}
+int zugZeile(int slot, int feld) {  // feld 0 = ZugGewertet
+    return kErsteZugZeile + (slot - 1) * 38 + feld;
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        std::size_t e = text.find("\r\n", a);
+        if (e == std::string::npos)
+            break;
+        z.push_back(text.substr(a, e - a));
+        a = e + 2;
+    }
+    return z;
+}
+
+std::string zeilenText(const std::vector<std::string>& z) {
+    std::string t;
+    for (const auto& l : z)
+        t += l + "\r\n";
+    return t;
+}
+
+struct SaveFixture : NewGameFixture {
+    void laden() {
+        g.s.Spiel = 3;
+        g.ui.frmFrage.cmdJa.tag = "4";
+        SpielLaden(g);
+    }
+};
+
+TEST_F(SaveFixture, FileHasTheLayoutsLinesAndValueForms) {
+    g.s.ZugPos[41] = 12.41f;
+    g.s.ZugZiel[41] = 24.5f;
+    g.s.ZugGeschw[41] = -1.25f;
+    g.s.ZeitWert = 36000;
+    const std::string text = spielstandText(g);
+    auto z = zeilen(text);
+    ASSERT_EQ(z.size(), kSpielstandZeilen);
+    EXPECT_EQ(zeilenText(z), text) << "every line ends with CR LF";
+    EXPECT_EQ(z[0], "16711680") << "Lusan's crossing line, red";
+    EXPECT_EQ(z[kZeitWertZeile - 1], "36000");
+    EXPECT_EQ(z[zugZeile(41, 18) - 1], "12.41") << "ZugPos";
+    EXPECT_EQ(z[zugZeile(41, 17) - 1], "24.5") << "ZugZiel";
+    EXPECT_EQ(z[zugZeile(41, 20) - 1], "-1.25") << "ZugGeschw";
+    EXPECT_EQ(z[zugZeile(41, 4) - 1], std::to_string(g.s.ZugNr[41]));
+    EXPECT_EQ(z[gleisZugZeile(21) - 1], "41") << "RB 6401 stands in Zwötzen 21";
+}
+
+TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
+    g.s.ZeitWert = 36000 + 20 * 60 + 6;  // 10:20:06
+    SpielSpeichern(g);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("Spielstand-Dateien nicht gefunden"), std::string::npos);
+    EXPECT_EQ(folder.read("savegame.old"), "\"\"\r\n");
+    EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
+    const std::string erste = folder.read("savegame.dat");
+    EXPECT_EQ(erste, spielstandText(g));
+
+    // All three present now: no message, and each save moves the others one step back.
+    g.s.PktStrGl = 7;
+    SpielSpeichern(g);
+    const std::string zweite = folder.read("savegame.dat");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(folder.read("savegame.old"), erste);
+    EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
+    g.s.PktStrGl = 8;
+    SpielSpeichern(g);
+    EXPECT_EQ(folder.read("savegame.old"), zweite);
+    EXPECT_EQ(folder.read("savegame.olt"), erste);
+    for (const auto& f : std::filesystem::directory_iterator(folder.path))
+        EXPECT_NE(f.path().extension(), ".tmp") << "no temporary file left behind";
+}
+
+TEST_F(SaveFixture, SuccessNoticeOutsideTheAutosaveWindow) {
+    struct Case {
+        int zeitWert;
+        bool notice;
+    } cases[] = {
+        {10 * 3600 + 20 * 60 + 3, false},  // 10:20:03 lies in the first six seconds of a mark
+        {10 * 3600 + 20 * 60 + 5, false},
+        {10 * 3600 + 20 * 60 + 6, true},
+        {10 * 3600 + 25 * 60, true},
+    };
+    for (const auto& c : cases) {
+        g.ui.frmHinweis.visible = false;
+        g.ui.frmHinweis.lblHinweis.caption.clear();
+        g.s.ZeitWert = c.zeitWert;
+        SpielSpeichern(g);
+        EXPECT_EQ(g.ui.frmHinweis.visible, c.notice) << c.zeitWert;
+        if (c.notice) {
+            EXPECT_EQ(g.ui.frmHinweis.lblHinweis.caption,
+                      "Der aktuelle Spielstand wurde soeben erfolgreich gespeichert, so daß du "
+                      "diesen jederzeit wieder laden kannst.");
+        }
+    }
+    // The automatic save is silent whatever the second (the time lapse keeps any second).
+    g.ui.frmHinweis.visible = false;
+    g.s.ZeitWert = 10 * 3600 + 20 * 60 + 37;
+    SpielAutomatischSpeichern(g);
+    EXPECT_FALSE(g.ui.frmHinweis.visible);
+    EXPECT_EQ(folder.read("savegame.dat"), spielstandText(g));
+}
+
+TEST_F(SaveFixture, SaveThatCannotBeWrittenSaysSoAndKeepsTheLastSave) {
+    SpielSpeichern(g);
+    const std::string gut = folder.read("savegame.dat");
+    g.s.PktStrGl = 9;
+    // A folder that is not there stands for one that cannot be written (tests may run as root).
+    platform.dataDir = folder.path / "fehlt";
+    g.ui.frmHinweis.visible = false;
+    SpielSpeichern(g);
+    EXPECT_TRUE(g.ui.frmHinweis.visible);
+    EXPECT_NE(g.ui.frmHinweis.lblHinweis.caption.find("konnte nicht gespeichert werden"),
+              std::string::npos);
+    EXPECT_EQ(g.s.Spiel, 1) << "the game goes on";
+    EXPECT_EQ(folder.read("savegame.dat"), gut);
+}
+
+TEST_F(SaveFixture, NoSaveBeforeAGameExists) {
+    test::FakePlatform p2;
+    p2.dataDir = folder.path;
+    Game leer{p2};
+    programmStart(leer);
+    onSpielSpeichern(leer);
+    EXPECT_TRUE(leer.ui.frmHinweis.visible);
+    EXPECT_NE(leer.ui.frmHinweis.lblHinweis.caption.find("noch kein Spiel"), std::string::npos);
+    EXPECT_FALSE(folder.has("savegame.dat"));
+    EXPECT_TRUE(p2.messages.empty());
+}
+
+TEST_F(SaveFixture, LoadAsksAndNoKeepsTheGame) {
+    SpielSpeichern(g);
+    const std::string vorher = spielstandText(g);
+    onSpielLaden(g);
+    tickAfter(1.0);
+    EXPECT_TRUE(g.ui.frmFrage.visible);
+    EXPECT_EQ(g.ui.frmFrage.lblFrage.caption,
+              "Bist du dir sicher, daß du ein älteres Spiel laden möchtest, auch wenn der "
+              "aktuelle Spielstand dabei verloren geht?");
+    EXPECT_EQ(g.ui.frmFrage.height, 2055);
+    EXPECT_EQ(g.ui.frmFrage.cmdJa.top, 840);
+    EXPECT_EQ(g.s.Spiel, 3);
+    onQuestionNo(g);
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Spiel, 1);
+}
+
+TEST_F(SaveFixture, LoadWithoutFileTellsAndGoesOn) {
+    onSpielLaden(g);
+    tickAfter(1.0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("keine Spielstand-Datei gefunden"), std::string::npos);
+    EXPECT_EQ(g.s.Spiel, 1);
+}
+
+TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
+    // A train rolling onto the Röppisch approach, one onto the Langenberg approach.
+    const int roe = g.s.EinLi[1];
+    const int lan = g.s.EinRe[1];
+    g.s.ZugStatus[roe] = 5;
+    g.s.ZugGleis[roe] = 9;
+    g.s.ZugPos[roe] = -0.4f;
+    g.s.ZugGeschw[roe] = 20;
+    g.s.GleisZug[9] = static_cast<int16_t>(roe);
+    g.s.ZugStatus[lan] = 5;
+    g.s.ZugGleis[lan] = 8;
+    g.s.ZugPos[lan] = 25.2f;
+    g.s.GleisZug[8] = static_cast<int16_t>(lan);
+    g.s.ZugHinwDeb[kMessZug] = 1;
+    g.s.ZugHinwBie[kMessZug] = 1;
+    g.s.Nothalt = 1;
+    g.s.BestList = 1;
+    g.s.ZeitWert = 10 * 3600 + 20 * 60 + 58;
+    uhrAbleiten(g);
+    const int32_t zeitWert = g.s.ZeitWert;
+    SpielSpeichern(g);
+
+    onSpeedChanged(g, 3);
+    laden();
+    const State& s = g.s;
+    EXPECT_EQ(s.Spiel, 1);
+    EXPECT_EQ(s.ZeitWert, zeitWert + 5);
+    EXPECT_EQ(s.ZeitSek, 58 + 5) << "raised as read; the next tick derives the clock again";
+    EXPECT_EQ(s.SpeedNeu, 1);
+    EXPECT_EQ(s.SpeedAlt, 1);
+    EXPECT_EQ(g.ui.hscSpeed.value, 1);
+    EXPECT_EQ(g.ui.lblSpeed.caption, "1fache Geschwindigkeit");
+    EXPECT_EQ(s.ZugStatus[roe], 1);
+    EXPECT_EQ(s.ZugGleis[roe], 0.0f);
+    EXPECT_EQ(s.ZugPos[roe], 0.0f);
+    EXPECT_EQ(s.ZugGeschw[roe], 0.0f);
+    EXPECT_EQ(s.ZugStatus[lan], 1);
+    EXPECT_EQ(s.ZugGleis[lan], 40.0f);
+    EXPECT_EQ(s.ZugZiel[lan], 24.5f);
+    EXPECT_EQ(s.ZugPos[lan], 25.0f);
+    EXPECT_EQ(s.GleisZug[8], 0);
+    EXPECT_EQ(s.GleisZug[9], 0);
+    EXPECT_EQ(s.ZugHinwDeb[kMessZug], 0);
+    EXPECT_EQ(s.ZugHinwBie[kMessZug], 0);
+    EXPECT_EQ(s.Nothalt, 0) << "no emergency stop waiting for the next yes";
+    EXPECT_EQ(s.BestList, 0) << "a finished loaded game enters the best list";
+    EXPECT_EQ(g.ui.frmHinweis.tag, "0");
+}
+
+TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
+    SpielSpeichern(g);
+    test::FakePlatform p2;
+    p2.dataDir = folder.path;
+    Game neu{p2};
+    programmStart(neu);
+    onSpielLaden(neu);
+    neu.ui.frmFrage.cmdJa.tag = "4";
+    p2.advance(1.0);
+    tick(neu);
+    EXPECT_EQ(neu.s.Spiel, 1);
+    EXPECT_FALSE(neu.ui.frmVamo.visible);
+    EXPECT_EQ(neu.ui.frmVamo.tag, "1") << "its button must not start a new game over the load";
+    EXPECT_EQ(neu.s.ZuegeGesamt, g.s.ZuegeGesamt);
+}
+
+TEST_F(SaveFixture, AnsweringNoToRestartAtTheStartScreenStaysThere) {
+    test::FakePlatform p2;
+    Game neu{p2};
+    programmStart(neu);
+    onNeuStarten(neu);
+    p2.advance(1.0);
+    tick(neu);
+    onQuestionNo(neu);
+    p2.advance(1.0);
+    tick(neu);
+    EXPECT_EQ(neu.s.Spiel, 0);
+    EXPECT_TRUE(neu.ui.frmVamo.visible);
+    EXPECT_EQ(neu.ui.frmVamo.tag, "2");
+}
+
+TEST_F(SaveFixture, QueuesRebuiltSoNoWaitingTrainIsLost) {
+    // Early in the day nearly every train still waits; the file holds 67 cells of each queue.
+    SpielSpeichern(g);
+    laden();
+    const State& s = g.s;
+    int wartend[3] = {};
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (!istBelegterSlot(z) || s.ZugStatus[z] > 2 || s.ZugRicht[z] == 0)
+            continue;
+        const bool links = s.ZugRicht[z] == 1 && s.ZugBf0[z] > 0;
+        const bool rechts = s.ZugRicht[z] == 2 && s.ZugBf4[z] > 0;
+        if (!links && !rechts)
+            continue;
+        ++wartend[s.ZugRicht[z]];
+        bool gefunden = false;
+        for (int a = 1; a <= kQueue; ++a)
+            gefunden = gefunden || (links ? s.EinLi[a] : s.EinRe[a]) == z;
+        EXPECT_TRUE(gefunden) << "slot " << z;
+    }
+    EXPECT_GT(wartend[1] + wartend[2], 0);
+}
+
+// A damaged file is refused with a notice that names the line, and the game stays as it was.
+TEST_F(SaveFixture, DamagedFilesAreRefused) {
+    SpielSpeichern(g);
+    const std::string gut = folder.read("savegame.dat");
+    const auto z = zeilen(gut);
+    auto ersetzt = [&](int zeile, std::string wert) {
+        auto k = z;
+        k[static_cast<std::size_t>(zeile - 1)] = std::move(wert);
+        return zeilenText(k);
+    };
+    auto gekuerzt = [&](int n) { return zeilenText({z.begin(), z.begin() + n}); };
+    struct Case {
+        const char* what;
+        std::string text;
+        int zeile;  // 0: the notice of a file without a game
+    } cases[] = {
+        {"empty", "", 1},
+        {"the one-line file of a fresh installation", "\"\"\r\n", 0},
+        {"foreign text", "Liebe Grüße aus Gera\r\nund so weiter\r\n", 1},
+        {"truncated after line 1", gekuerzt(1), 2},
+        {"truncated after line 500", gekuerzt(500), 501},
+        {"truncated by one line", gekuerzt(kSpielstandZeilen - 1), kSpielstandZeilen},
+        {"cut inside the last line", gut.substr(0, gut.size() - 1), kSpielstandZeilen},
+        {"a letter in a number", ersetzt(600, "1O"), 600},
+        {"a decimal in an integer", ersetzt(kZeitWertZeile, "36000.5"), kZeitWertZeile},
+        {"a plus sign", ersetzt(kZeitWertZeile, "+36000"), kZeitWertZeile},
+        {"an empty line", ersetzt(40, ""), 40},
+        {"not a number in a single", ersetzt(zugZeile(3, 18), "nan"), zugZeile(3, 18)},
+        {"GleisZug beyond its codes", ersetzt(gleisZugZeile(12), "151"), gleisZugZeile(12)},
+        {"a queue cell beyond the slots", ersetzt(kErsteSchlangenZeile + 9, "148"),
+         kErsteSchlangenZeile + 9},
+        {"a track beyond the tables", ersetzt(zugZeile(5, 16), "41"), zugZeile(5, 16)},
+        {"a negative status", ersetzt(zugZeile(5, 12), "-1"), zugZeile(5, 12)},
+        {"an announcement row with no slot", ersetzt(41, "200"), 41},
+        {"16-bit overflow", ersetzt(20, "40000"), 20},
+        {"one line too many", gut + "0\r\n", kSpielstandZeilen + 1},
+        {"LF only in line 200",
+         gut.substr(0, zeilenText({z.begin(), z.begin() + 199}).size()) + z[199] + "\n" +
+             zeilenText({z.begin() + 200, z.end()}),
+         200},
+        {"a lone CR", ersetzt(300, "1\r2"), 300},
+    };
+    onSpeedChanged(g, 4);
+    g.ui.frmHinweis.visible = false;
+    g.s.PktStrGl = 11;  // the game moved on since the save
+    const std::string vorher = spielstandText(g);
+    for (const auto& c : cases) {
+        folder.write("savegame.dat", c.text);
+        g.ui.frmHinweis.visible = false;
+        laden();
+        EXPECT_EQ(g.s.Spiel, 1) << c.what;
+        EXPECT_EQ(spielstandText(g), vorher) << c.what;
+        EXPECT_EQ(g.s.SpeedNeu, 4) << c.what;
+        EXPECT_TRUE(g.ui.frmHinweis.visible) << c.what;
+        const std::string& notice = g.ui.frmHinweis.lblHinweis.caption;
+        if (c.zeile == 0) {
+            EXPECT_NE(notice.find("noch kein Spielstand"), std::string::npos) << c.what;
+        } else {
+            EXPECT_NE(notice.find("(Zeile " + std::to_string(c.zeile) + ":"), std::string::npos)
+                << c.what << ": " << notice;
+        }
+    }
+    // And the good file still loads.
+    folder.write("savegame.dat", gut);
+    laden();
+    EXPECT_EQ(g.s.PktStrGl, 0);
+}
+
+TEST_F(SaveFixture, OlderNumberFormsAreRead) {
+    SpielSpeichern(g);
+    auto z = zeilen(folder.read("savegame.dat"));
+    z[zugZeile(41, 18) - 1] = ".5";
+    z[zugZeile(42, 18) - 1] = "-.25";
+    z[zugZeile(43, 18) - 1] = "1.5E-02";
+    folder.write("savegame.dat", zeilenText(z));
+    laden();
+    ASSERT_EQ(g.s.Spiel, 1);
+    EXPECT_EQ(g.s.ZugPos[41], 0.5f);
+    EXPECT_EQ(g.s.ZugPos[42], -0.25f);
+    EXPECT_EQ(g.s.ZugPos[43], 0.015f);
+}
+
+}  // namespace
+}  // namespace wl
