@@ -65,7 +65,8 @@ TEST_P(RandomPlayer, AWholeShiftWithRandomInputsBreaksNothing) {
     std::map<std::string, int> arten;
     for (const auto& a : lauf.verlauf.aktionen)
         ++arten[a.verb];
-    for (const char* verb : {"click", "check", "option", "press", "menu", "speed"})
+    // ("option" counts only while the entry dialog is open, so a short day may lack it.)
+    for (const char* verb : {"click", "check", "press", "menu", "speed"})
         EXPECT_GT(arten[verb], 0) << verb;
 }
 
