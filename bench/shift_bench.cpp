@@ -12,9 +12,11 @@ using namespace wl;
 
 // One pass with a busy line: the automatic dispatcher plays until the morning rush at 08:00, then
 // passes run on from there; every 600 passes the line is set back to the 08:00 picture.
+// Arg 1: the plain refresh, which writes every cell on every pass, for comparison.
 void BM_PassBusyLine(benchmark::State& state) {
     test::FakePlatform platform;
     Game g(platform, 1);
+    g.ui.anzeigeStand.alleZellen = state.range(0) == 1;
     sim::RunOptions o;
     o.autopilot = true;
     o.ohneStoerungen = true;
@@ -37,14 +39,16 @@ void BM_PassBusyLine(benchmark::State& state) {
     state.counters["passes/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PassBusyLine);
+BENCHMARK(BM_PassBusyLine)->Arg(0)->Arg(1);
 
-// A whole shift headless at 1x (about 76,000 passes), played by the automatic dispatcher.
+// A whole shift headless (about 79,000 passes at 1x), played by the automatic dispatcher, with the
+// invariants checked after every pass. Args: speed, and 1 for the plain refresh.
 void BM_WholeShift(benchmark::State& state) {
     long passes = 0;
     for (auto _ : state) {
         test::FakePlatform platform;
         Game g(platform, 1);
+        g.ui.anzeigeStand.alleZellen = state.range(1) == 1;
         sim::RunOptions o;
         o.autopilot = true;
         o.ohneStoerungen = true;
@@ -54,6 +58,11 @@ void BM_WholeShift(benchmark::State& state) {
     state.counters["passes/s"] =
         benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeShift)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WholeShift)
+    ->Args({1, 0})
+    ->Args({5, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/table.h"
 
@@ -23,6 +25,7 @@ inline constexpr Rgb Grau = 0xC0C0C0;
 
 // Plain data of the controls that rules read or write. Sizes and positions are in twips.
 struct Label {
+    bool operator==(const Label&) const = default;
     std::string caption;
     Rgb foreColour = farbe::Schwarz;
     Rgb backColour = farbe::Weiss;
@@ -33,6 +36,7 @@ struct Label {
 };
 
 struct Button {
+    bool operator==(const Button&) const = default;
     std::string caption;
     bool enabled = true;
     bool visible = true;
@@ -41,6 +45,7 @@ struct Button {
 };
 
 struct CheckBox {
+    bool operator==(const CheckBox&) const = default;
     std::string caption;
     bool checked = false;
     bool enabled = true;
@@ -48,6 +53,7 @@ struct CheckBox {
 };
 
 struct OptionButton {
+    bool operator==(const OptionButton&) const = default;
     std::string caption;
     bool selected = false;
     bool enabled = true;
@@ -55,6 +61,7 @@ struct OptionButton {
 };
 
 struct ScrollBar {
+    bool operator==(const ScrollBar&) const = default;
     int value = 1;
     int min = 1;
     int max = 5;
@@ -62,16 +69,19 @@ struct ScrollBar {
 
 // A line or shape of the track diagram: only its colour changes while the game runs.
 struct Line {
+    bool operator==(const Line&) const = default;
     Rgb colour = farbe::Schwarz;
     bool visible = true;
 };
 
 struct Shape {
+    bool operator==(const Shape&) const = default;
     Rgb fillColour = farbe::Schwarz;
     bool visible = true;
 };
 
 struct Window {
+    bool operator==(const Window&) const = default;
     std::string caption;
     bool visible = false;
     int width = 0;
@@ -79,34 +89,82 @@ struct Window {
     std::string tag;
 };
 
+// Walks the controls of a window by name: the snapshot, the tests and the tools see every control
+// without a list of their own. `index` is the cell of a table of controls, -1 for a single one.
+class ControlVisitor {
+public:
+    virtual ~ControlVisitor() = default;
+    virtual void label(std::string_view name, int index, const Label& c) = 0;
+    virtual void button(std::string_view name, int index, const Button& c) = 0;
+    virtual void checkBox(std::string_view name, int index, const CheckBox& c) = 0;
+    virtual void option(std::string_view name, int index, const OptionButton& c) = 0;
+    virtual void line(std::string_view name, int index, const Line& c) = 0;
+    virtual void shape(std::string_view name, int index, const Shape& c) = 0;
+    virtual void scrollBar(std::string_view name, int index, const ScrollBar& c) = 0;
+
+    void operator()(std::string_view n, const Label& c, int i = -1) { label(n, i, c); }
+    void operator()(std::string_view n, const Button& c, int i = -1) { button(n, i, c); }
+    void operator()(std::string_view n, const CheckBox& c, int i = -1) { checkBox(n, i, c); }
+    void operator()(std::string_view n, const OptionButton& c, int i = -1) { option(n, i, c); }
+    void operator()(std::string_view n, const Line& c, int i = -1) { line(n, i, c); }
+    void operator()(std::string_view n, const Shape& c, int i = -1) { shape(n, i, c); }
+    void operator()(std::string_view n, const ScrollBar& c, int i = -1) { scrollBar(n, i, c); }
+    template <class T, int Hi>
+    void operator()(std::string_view n, const Table<T, Hi>& t) {
+        for (int i = 0; i <= Hi; ++i)
+            (*this)(n, t[i], i);
+    }
+};
+
 // --- the general windows ----------------------------------------------------------------------
 
 struct FrmVamo : Window {
+    bool operator==(const FrmVamo&) const = default;
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 struct FrmPause : Window {
+    bool operator==(const FrmPause&) const = default;
     Label lblPause;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblPause", lblPause);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 // The shared notice window. Callers set the height; the text label and the button follow it.
 struct FrmHinweis : Window {
+    bool operator==(const FrmHinweis&) const = default;
     Label lblHinweis;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblHinweis", lblHinweis);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // The shared yes/no window; answers travel through the yes-button's tag.
 struct FrmFrage : Window {
+    bool operator==(const FrmFrage&) const = default;
     Label lblFrage;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The emergency-stop window: shown once every train stands; its button only hides it.
 struct FrmNothalt : Window {
+    bool operator==(const FrmNothalt&) const = default;
     FrmNothalt() {
         caption = "Nothalt!";
+        width = 4935;
+        height = 2295;
         lblNothalt.caption =
             "Du hast einen Nothalt für alle Züge abgesetzt! Das bedeutet, daß alle Signal auf Rot "
             "umgeschaltet haben und alle Züge anhalten mußten. Erst wenn du den Nothalt aufhebst, "
@@ -116,17 +174,28 @@ struct FrmNothalt : Window {
     }
     Label lblNothalt;
     Button cmdWeiter;
+    void felder(ControlVisitor& v) const {
+        v("lblNothalt", lblNothalt);
+        v("cmdWeiter", cmdWeiter);
+    }
 };
 
 struct FrmAufhoeren : Window {
+    bool operator==(const FrmAufhoeren&) const = default;
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("cmdJa", cmdJa);
+        v("cmdNein", cmdNein);
+    }
 };
 
 // The entry-route dialog: which station track the train is to enter. The answer travels through the
 // tag of `cmdOK` ("1" set the route, "2" leave it); the route-request step reads it.
 struct FrmEinfahrt : Window {
+    bool operator==(const FrmEinfahrt&) const = default;
     FrmEinfahrt() {
         caption = "Einfahrt stellen";
         width = 4455;
@@ -140,6 +209,12 @@ struct FrmEinfahrt : Window {
     Table<OptionButton, 4> optGleis;  // optGleis01 .. optGleis04 at 1..4; 0 is unused
     Button cmdOK;
     Button cmdAbbruch;
+    void felder(ControlVisitor& v) const {
+        v("lblFrage", lblFrage);
+        v("optGleis", optGleis);
+        v("cmdOK", cmdOK);
+        v("cmdAbbruch", cmdAbbruch);
+    }
 };
 
 // --- announcement panels (traffic) ------------------------------------------------------------
@@ -147,6 +222,7 @@ struct FrmEinfahrt : Window {
 // A row label of an announcement panel: train number, direction mark and delay, blue and
 // disabled while the row is empty.
 struct VormLabel : Label {
+    bool operator==(const VormLabel&) const = default;
     VormLabel() {
         foreColour = farbe::Blau;
         enabled = false;
@@ -154,12 +230,14 @@ struct VormLabel : Label {
 };
 
 struct VormCheckBox : CheckBox {
+    bool operator==(const VormCheckBox&) const = default;
     VormCheckBox() { enabled = false; }
 };
 
 // The notice that a train has just been announced. The display refresh shows it for a few passes;
 // its check box switches it off for good (the menu switches it on again).
 struct FrmVormeldung : Window {
+    bool operator==(const FrmVormeldung&) const = default;
     FrmVormeldung() {
         caption = "Vormeldung";
         width = 4335;
@@ -171,10 +249,16 @@ struct FrmVormeldung : Window {
     }
     Label lblText;
     CheckBox chkNichtMehr;
+    void felder(ControlVisitor& v) const {
+        v("lblText", lblText);
+        v("chkNichtMehr", chkNichtMehr);
+    }
 };
 
 struct FrmAusfahrt : Window {
+    bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
+    void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
 // --- windows of the display ------------------------------------------------------------------
@@ -186,31 +270,90 @@ using ListColumn = Table<Label, kListRows>;
 
 // Timetable details: the same fifteen trains as the main list, with thirteen columns.
 struct FrmZugInfo : Window {
+    bool operator==(const FrmZugInfo&) const = default;
     ListColumn lblZugNr, lblZugArt, lblZugGeschw, lblZugHG, lblZugGew, lblZugLänge, lblZugPos,
         lblZugRicht, lblZugBf0, lblZugBf1, lblZugBf2, lblZugBf3, lblZugBf4;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lblZugNr", lblZugNr);
+        v("lblZugArt", lblZugArt);
+        v("lblZugGeschw", lblZugGeschw);
+        v("lblZugHG", lblZugHG);
+        v("lblZugGew", lblZugGew);
+        v("lblZugLänge", lblZugLänge);
+        v("lblZugPos", lblZugPos);
+        v("lblZugRicht", lblZugRicht);
+        v("lblZugBf0", lblZugBf0);
+        v("lblZugBf1", lblZugBf1);
+        v("lblZugBf2", lblZugBf2);
+        v("lblZugBf3", lblZugBf3);
+        v("lblZugBf4", lblZugBf4);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Windows with fixed texts and a closing button: line and track information.
 struct FrmInfo : Window {
+    bool operator==(const FrmInfo&) const = default;
     Button cmdOk;
+    void felder(ControlVisitor& v) const { v("cmdOk", cmdOk); }
 };
 
 // The line profile. Only the fault markers move: Line3 10 km/h, Line4 20 km/h, Line5 50 km/h,
 // Line6 70 km/h, Line7 90 km/h.
 struct FrmGrafik : Window {
+    bool operator==(const FrmGrafik&) const = default;
     Table<Line, 7> Line3;
     Table<Line, 5> Line4;
     Table<Line, 8> Line5;
     Table<Line, 8> Line6;
     Table<Line, 7> Line7;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("Line3", Line3);
+        v("Line4", Line4);
+        v("Line5", Line5);
+        v("Line6", Line6);
+        v("Line7", Line7);
+        v("cmdOk", cmdOk);
+    }
 };
 
 // Statistics: number, per cent and remark per row (rows 0..14).
 struct FrmAuswertung : Window {
+    bool operator==(const FrmAuswertung&) const = default;
     Table<Label, 14> lbl03, lbl04, lbl05;
     Button cmdOk;
+    void felder(ControlVisitor& v) const {
+        v("lbl03", lbl03);
+        v("lbl04", lbl04);
+        v("lbl05", lbl05);
+        v("cmdOk", cmdOk);
+    }
+};
+
+// What the display refresh last wrote into a group of cells, as the numbers it wrote them from
+// (src/display decides which numbers, and in which cells of the record). A group whose numbers
+// are unchanged keeps its captions and colours, so a pass formats only what moved. Cell 0 is 1
+// in a record in use: a fresh record matches nothing.
+using Schreibstand = std::array<int32_t, 32>;
+
+// The records of the whole refresh. They live beside the controls they describe: a copy of the
+// Screen copies them, a fresh Screen starts without them, so they always match the captions. Code
+// outside the refresh that writes the lists, the track labels or the statistics itself must
+// clear them (`anzeigeStand = AnzeigeStand{}`, keeping `alleZellen`).
+struct AnzeigeStand {
+    // Every cell rewritten on every pass, as the refresh is described; the fast refresh is
+    // compared against it.
+    bool alleZellen = false;
+    std::array<Schreibstand, 16> zugliste{};   // rows 1..15 of the train list and the details
+    std::array<Schreibstand, 33> gleise{};     // the track labels by track number
+    std::array<Schreibstand, 6> stoerliste{};  // rows 1..5 of the restriction list
+    Schreibstand auswertung{};
+    Schreibstand ausgabe{};
+
+    // Not part of the picture: two screens that show the same are equal whatever they recorded.
+    bool operator==(const AnzeigeStand&) const { return true; }
 };
 
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
@@ -374,6 +517,13 @@ struct Screen {
     FrmNothalt frmNothalt;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
+
+    // --- what the display refresh last wrote -------------------------------------------------
+    AnzeigeStand anzeigeStand;
+
+    // Screens compare control by control; a window struct added here needs its own defaulted ==
+    // for the comparison to see inside it.
+    bool operator==(const Screen&) const = default;
 };
 
 // Sizes of the notice window (window height in twips) that many rules use.

@@ -153,6 +153,8 @@ struct State {
     Table<std::string, kBest> BestName;
     Table<int16_t, kBest> BestPkt;
     Table<float, kBest> BestSchnitt;
+
+    bool operator==(const State&) const = default;
 };
 
 // Slot ranges that the rules test over and over.

@@ -56,6 +56,13 @@ void gleisZugNummern(State& s) {
 void Anzeige(Game& g) {
     State& s = g.s;
 
+    // The plain refresh keeps no record: should the fast one take over, it starts afresh.
+    AnzeigeStand& stand = g.ui.anzeigeStand;
+    if (stand.alleZellen) {
+        stand = AnzeigeStand{};
+        stand.alleZellen = true;
+    }
+
     // Clock
     g.ui.lblUhr.caption = uhrText(s.ZeitStd, s.ZeitMin, s.ZeitSek);
 

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 
 #include "core/game.h"
@@ -264,29 +265,77 @@ void ausgabe(Game& g) {
     textSetzen(a[6].caption, "Punkte gesamt: %d", s.PktGesamt);
 }
 
+// Whether a group of cells must be written: always in the plain refresh, otherwise when the
+// numbers it is written from changed since the last time (see AnzeigeStand).
+bool schreiben(AnzeigeStand& stand, Schreibstand& alt, const Schreibstand& neu) {
+    if (stand.alleZellen)
+        return true;
+    if (alt == neu)
+        return false;
+    alt = neu;
+    return true;
+}
+
+Schreibstand auswertungsStand(const State& s) {
+    Schreibstand n{};
+    n[0] = 1;
+    n[1] = s.ZuegeGesamt;
+    n[2] = s.ZuegeFertig;
+    n[3] = s.ZuegeAktiv;
+    n[4] = s.GzAusfallStart;
+    n[5] = s.SonderZuege;
+    n[6] = s.Stoer[36];
+    n[7] = s.PktRzVersp + s.PktGzVersp;
+    for (int k = 1; k <= kStat; ++k)
+        n[7 + k] = std::bit_cast<int32_t>(s.StatProzent[k]);
+    return n;
+}
+
+Schreibstand ausgabeStand(const State& s) {
+    Schreibstand n{};
+    n[0] = 1;
+    n[1] = s.ZuegeAktiv;
+    n[2] = s.ZuegeFertig;
+    n[3] = s.ZuegeGesamt;
+    n[4] = s.PktStrBü + s.PktStrGl + s.PktStrPass + s.PktStrAnnehm + s.PktStrCheat;
+    n[5] = s.PktBonVerfr + s.PktBonLangs;
+    n[6] = s.PktErsVersp + s.PktErsStör + s.PktErsAusf;
+    n[7] = s.PktGesamt;
+    return n;
+}
+
 }  // namespace
 
 void Statistik(Game& g) {
     State& s = g.s;
     Screen& ui = g.ui;
+    AnzeigeStand& stand = ui.anzeigeStand;
 
-    // Restriction list, and the profile markers of the codes it shows
+    // Restriction list, and the profile markers of the codes it shows. The markers are set on
+    // every pass: other rules hide them.
     for (int k = 1; k <= kRestrictionRows; ++k) {
-        ui.lblGleisNr[k].caption.clear();
-        ui.lblGleisEin[k].caption.clear();
-        ui.lblGleisBem[k].caption.clear();
         const int t = s.StoerListe[k];
-        if (t < 1 || t > kTracks || s.Stoer[t] <= 0)
-            continue;
-        ui.lblGleisNr[k].caption = "Gleis " + zweistellig(t);
-        einschraenkung(s.Stoer[t], t, ui.lblGleisEin[k], ui.lblGleisBem[k]);
-        profilMarken(g, s.Stoer[t]);
+        const bool belegt = t >= 1 && t <= kTracks && s.Stoer[t] > 0;
+        const Schreibstand neu{1, t, belegt ? s.Stoer[t] : 0};
+        if (schreiben(stand, stand.stoerliste[static_cast<size_t>(k)], neu)) {
+            ui.lblGleisNr[k].caption.clear();
+            ui.lblGleisEin[k].caption.clear();
+            ui.lblGleisBem[k].caption.clear();
+            if (belegt) {
+                ui.lblGleisNr[k].caption = "Gleis " + zweistellig(t);
+                einschraenkung(s.Stoer[t], t, ui.lblGleisEin[k], ui.lblGleisBem[k]);
+            }
+        }
+        if (belegt)
+            profilMarken(g, s.Stoer[t]);
     }
 
     zaehler(s);
     bewerten(s);
-    auswertung(g);
-    ausgabe(g);
+    if (schreiben(stand, stand.auswertung, auswertungsStand(s)))
+        auswertung(g);
+    if (schreiben(stand, stand.ausgabe, ausgabeStand(s)))
+        ausgabe(g);
 }
 
 }  // namespace wl

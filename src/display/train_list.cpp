@@ -1,7 +1,10 @@
 #include "display/train_list.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <tuple>
 
 #include "core/game.h"
 #include "core/text.h"
@@ -25,6 +28,16 @@ bool zwischen(int v, int lo, int hi) {
 }
 bool istAusfall(int st) {
     return st == 11 || st == 12 || st == 14 || st == 21;
+}
+
+// The colour of a cell that no rule of its own colours: black while the train is active, grey
+// before and after; brown once it is finished or leaving, black for the parked measuring train.
+Rgb grundfarbe(int st) {
+    if (st == 10 || st == 20 || st == 21)
+        return Braun;
+    if (st == 13)
+        return Schwarz;
+    return zwischen(st, 1, 9) ? Schwarz : Grau;
 }
 
 // Every cell of row r in both lists, for the rules that colour or empty a whole row.
@@ -179,6 +192,15 @@ void statusText(Label& l, int st) {
     }
 }
 
+// The day's extra trains are pointed out until they are due.
+bool zusaetzlicherZug(const State& s, int z) {
+    const bool sonderzug = z == 19 || z == 20 || zwischen(z, 85, 88);
+    if (!sonderzug || s.ZugBem[z] != 0 || s.ZugRicht[z] < 1 || s.ZugRicht[z] > 2)
+        return false;
+    const int faellig = (s.ZugRicht[z] == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) + s.ZugVersp[z];
+    return s.ZeitZeit < faellig;
+}
+
 void bemerkung(Game& g, Label& l, int z, bool geradeSekunde) {
     State& s = g.s;
     const int st = s.ZugStatus[z];
@@ -199,14 +221,8 @@ void bemerkung(Game& g, Label& l, int z, bool geradeSekunde) {
             l.caption = "Fahrzeit kürzend";
     }
 
-    // The day's extra trains are pointed out until they are due.
-    const bool sonderzug = z == 19 || z == 20 || zwischen(z, 85, 88);
-    if (sonderzug && bem == 0) {
-        const int faellig = (s.ZugRicht[z] == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) + s.ZugVersp[z];
-        if (s.ZugRicht[z] >= 1 && s.ZugRicht[z] <= 2 && s.ZeitZeit < faellig) {
-            l.caption = "zusätzlicher Zug";
-        }
-    }
+    if (zusaetzlicherZug(s, z))
+        l.caption = "zusätzlicher Zug";
 
     // What holds the train up.
     switch (bem) {
@@ -287,17 +303,51 @@ void bemerkung(Game& g, Label& l, int z, bool geradeSekunde) {
     }
 }
 
-// "Gl. 03 - km 31,2"; 8 and 9 are the waiting cells in front of tracks 7 and 1.
-void positionText(const State& s, int z, std::string& text) {
+// "Gl. 03 - km 31,2"; 8 and 9 are the waiting cells in front of tracks 7 and 1. Then the state
+// of a train that is not on the line replaces it.
+void positionZelle(Label& pos, const State& s, int z) {
     const int g = static_cast<int>(s.ZugGleis[z]);
     const int gleis = g == 8 ? 7 : g == 9 ? 1 : g;
-    // Written in place: the text is longer than a short string and would cost an allocation
-    // every pass.
     const long zehntel = streckenKmZehntel(s.ZugPos[z]);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "Gl. %02d - km %s%ld,%ld", gleis, zehntel < 0 ? "-" : "",
-                  std::labs(zehntel) / 10, std::labs(zehntel) % 10);
-    text.assign(buf);
+    Kurzzeile t;
+    t.text("Gl. ").zahl(gleis, 2).text(" - km ");
+    if (zehntel < 0)
+        t.zeichen('-');
+    t.zahl(std::labs(zehntel) / 10).zeichen(',').zahl(std::labs(zehntel) % 10);
+    // Assigned in place: the text is longer than a short string, and the caption keeps its room.
+    pos.caption.assign(t.daten(), t.laenge());
+
+    const int st = s.ZugStatus[z];
+    if (istAusfall(st)) {
+        pos.caption = "AUSFALL";
+        pos.foreColour = Rot;
+    }
+    if (st == 0)
+        pos.caption = "im Zulauf";
+    if (st == 1) {
+        pos.caption = "vorgemeldet";
+        pos.foreColour = Magenta;
+    }
+    if (st == 2)
+        pos.caption = "angenommen";
+    if (st == 9)
+        pos.caption = "Sonderfall";
+    if (st == 10 || st == 20)
+        pos.caption = "fertig";
+}
+
+// Speed in km/h only while the train is on the line; a cancelled train shows none.
+void geschwindigkeitZelle(Label& l, const State& s, int z) {
+    const int st = s.ZugStatus[z];
+    if (istAusfall(st)) {
+        l.caption.clear();
+    } else if (zwischen(st, 3, 9) || st == 13) {
+        Kurzzeile t;
+        t.zahl(kmh(s.ZugGeschw[z])).text(" km/h");
+        l.caption.assign(t.daten(), t.laenge());
+    } else {
+        l.caption = "-----";
+    }
 }
 
 // Planned minute and track within the station: "04:24 (2)", "04:24 (--)".
@@ -345,36 +395,12 @@ void listenZeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
     if (s.ZugRicht[z] == 2)
         d.lblZugRicht[r].caption = "<----";
 
-    // Speed in km/h only while the train is on the line.
-    if (zwischen(st, 3, 9) || st == 13) {
-        const long kmh = static_cast<long>(std::floor(s.ZugGeschw[z] * 3.6f + 0.5f));
-        d.lblZugGeschw[r].caption = std::to_string(kmh) + " km/h";
-    } else {
-        d.lblZugGeschw[r].caption = "-----";
-    }
+    geschwindigkeitZelle(d.lblZugGeschw[r], s, z);
 
     statusText(ui.lblZugStatus[r], st);
     bemerkung(g, ui.lblZugBem[r], z, geradeSekunde);
 
-    // Position, or the state of a train that is not on the line.
-    Label& pos = d.lblZugPos[r];
-    positionText(s, z, pos.caption);
-    if (istAusfall(st)) {
-        pos.caption = "AUSFALL";
-        pos.foreColour = Rot;
-    }
-    if (st == 0)
-        pos.caption = "im Zulauf";
-    if (st == 1) {
-        pos.caption = "vorgemeldet";
-        pos.foreColour = Magenta;
-    }
-    if (st == 2)
-        pos.caption = "angenommen";
-    if (st == 9)
-        pos.caption = "Sonderfall";
-    if (st == 10 || st == 20)
-        pos.caption = "fertig";
+    positionZelle(d.lblZugPos[r], s, z);
 
     fahrplanZelle(d.lblZugBf0[r], s.ZugBf0[z], 0, 0);
     fahrplanZelle(d.lblZugBf1[r], s.ZugBf1[z], s.ZugGleisBf1[z], 1);
@@ -387,15 +413,134 @@ void listenZeileFuellen(Game& g, int r, int z, bool geradeSekunde) {
         ui.lblZugRel[r].caption.clear();
         ui.lblZugLänge[r].caption.clear();
         ui.lblZugHG[r].caption.clear();
-        d.lblZugGeschw[r].caption.clear();
         d.lblZugHG[r].caption.clear();
         d.lblZugGew[r].caption.clear();
         d.lblZugLänge[r].caption.clear();
     }
 }
 
+namespace {
+
+// The record of a row (see AnzeigeStand): which numbers each group of cells is written from.
+// Status, delays and the run's fixed data colour and fill the whole row; the moving train's
+// speed, its position and the remark change on their own far more often.
+enum Feld : int {
+    kInGebrauch,
+    kSlot,
+    kStatus,
+    kNummer,
+    kRichtung,
+    kVersp,
+    kVerspEin,
+    kVerspAus,
+    kLaenge,
+    kHG,
+    kGewicht,
+    kBf0,
+    kBf1,
+    kBf2,
+    kBf3,
+    kBf4,
+    kGleisBf1,
+    kGleisBf2,
+    kGleisBf3,
+    kZeileEnde,
+    kKmh = kZeileEnde,
+    kKmhEnde,
+    kGleis = kKmhEnde,
+    kZehntel,
+    kPositionEnde,
+    kBem = kPositionEnde,
+    kBefehl,
+    kBlinkt,
+    kStoer30,
+    kZusaetzlich,
+    kAusfall,
+    kBilanz,
+    kBemerkungEnde,
+};
+static_assert(kBemerkungEnde <= static_cast<int>(std::tuple_size_v<Schreibstand>));
+
+// Marks a record cell that no state produces, so that the group is written on the next pass.
+constexpr int32_t kVeraltet = INT32_MIN;
+
+Schreibstand zeilenStand(const State& s, int z, bool geradeSekunde) {
+    Schreibstand n{};
+    n[kInGebrauch] = 1;
+    n[kSlot] = z;
+    if (z == 0)
+        return n;
+    n[kStatus] = s.ZugStatus[z];
+    n[kNummer] = s.ZugNr[z];
+    n[kRichtung] = s.ZugRicht[z];
+    n[kVersp] = s.ZugVersp[z];
+    n[kVerspEin] = s.ZugVerspEin[z];
+    n[kVerspAus] = s.ZugVerspAus[z];
+    n[kLaenge] = s.ZugLaenge[z];
+    n[kHG] = s.ZugHG[z];
+    n[kGewicht] = s.ZugGew[z];
+    n[kBf0] = s.ZugBf0[z];
+    n[kBf1] = s.ZugBf1[z];
+    n[kBf2] = s.ZugBf2[z];
+    n[kBf3] = s.ZugBf3[z];
+    n[kBf4] = s.ZugBf4[z];
+    n[kGleisBf1] = s.ZugGleisBf1[z];
+    n[kGleisBf2] = s.ZugGleisBf2[z];
+    n[kGleisBf3] = s.ZugGleisBf3[z];
+    n[kKmh] = static_cast<int32_t>(kmh(s.ZugGeschw[z]));
+    n[kGleis] = static_cast<int>(s.ZugGleis[z]);
+    n[kZehntel] = static_cast<int32_t>(streckenKmZehntel(s.ZugPos[z]));
+    const int befehl = s.ZugBefehl[z];
+    n[kBem] = s.ZugBem[z];
+    n[kBefehl] = befehl;
+    // The blinking second matters only while an order is shown.
+    n[kBlinkt] = geradeSekunde && zwischen(befehl, 1, 6);
+    n[kStoer30] = s.Stoer[30] == 9;
+    n[kZusaetzlich] = zusaetzlicherZug(s, z);
+    n[kAusfall] = s.ZugAusfall[z];
+    n[kBilanz] = s.ZugBilanz[z];
+    return n;
+}
+
+bool gleich(const Schreibstand& a, const Schreibstand& b, int von, int bis) {
+    return std::equal(a.begin() + von, a.begin() + bis, b.begin() + von);
+}
+
+// The fast fill of row r: the whole row when its train, status, delays or run data changed,
+// otherwise only the cells whose numbers moved. Returns whether it changed the game state (a
+// blinking order settled), which the plain fill would see on its second fill of the row.
+bool zeileAuffrischen(Game& g, int r, int z, bool geradeSekunde) {
+    State& s = g.s;
+    const Schreibstand neu = zeilenStand(s, z, geradeSekunde);
+    Schreibstand& alt = g.ui.anzeigeStand.zugliste[static_cast<size_t>(r)];
+    const int befehl = s.ZugBefehl[z];
+    if (!gleich(alt, neu, kInGebrauch, kZeileEnde)) {
+        listenZeileFuellen(g, r, z, geradeSekunde);
+    } else if (z != 0) {
+        FrmZugInfo& d = g.ui.frmZugInfo;
+        if (!gleich(alt, neu, kKmh, kKmhEnde))
+            geschwindigkeitZelle(d.lblZugGeschw[r], s, z);
+        if (!gleich(alt, neu, kGleis, kPositionEnde))
+            positionZelle(d.lblZugPos[r], s, z);
+        if (!gleich(alt, neu, kBem, kBemerkungEnde)) {
+            Label& l = g.ui.lblZugBem[r];
+            l.foreColour = grundfarbe(s.ZugStatus[z]);
+            bemerkung(g, l, z, geradeSekunde);
+        }
+    }
+    alt = neu;
+    // The numbers were read before the fill settled the order; they describe the state no more.
+    const bool geaendert = s.ZugBefehl[z] != befehl;
+    if (geaendert)
+        alt[kBefehl] = kVeraltet;
+    return geaendert;
+}
+
+}  // namespace
+
 void zuglisteFuellen(Game& g, bool geradeSekunde) {
     const State& s = g.s;
+    const bool alleZellen = g.ui.anzeigeStand.alleZellen;
     int r = 0;
     int c = 0;
     int gefuellt = 0;  // how often row r has been filled with train c in a row
@@ -412,8 +557,13 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
         // blinking order (3 becomes 0), so the second shows the settled text; further fills of
         // the same train change nothing and are left out.
         if (r >= 1 && r <= kListRows && gefuellt < 2) {
-            listenZeileFuellen(g, r, c, geradeSekunde);
-            ++gefuellt;
+            if (alleZellen) {
+                listenZeileFuellen(g, r, c, geradeSekunde);
+                ++gefuellt;
+            } else {
+                // A fill that settled nothing leaves nothing for the second one to do.
+                gefuellt = zeileAuffrischen(g, r, c, geradeSekunde) ? gefuellt + 1 : 2;
+            }
         }
 
         // End of the day: once fewer than fifteen trains are left, the rows behind a removed

@@ -1,129 +1,171 @@
 #include "game/actions.h"
 
-#include <array>
+#include <charconv>
+#include <string>
 
 #include "core/game.h"
-#include "game/windows.h"
-#include "interlocking/interlocking.h"
-#include "interlocking/layout.h"
-#include "traffic/vormeldung.h"
+#include "game/commands.h"
 
 namespace wl {
 
 namespace {
 
-using Handler = void (*)(Game&);
-
-struct Knopf {
-    const Window* fenster;
-    const Button* knopf;
-    Handler handler;
-};
-
-// The buttons of the windows; a button counts only while its window is open.
-std::array<Knopf, 9> knoepfe(const Screen& ui) {
-    return {{
-        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK, onEinfahrtStellen},
-        {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch, onEinfahrtAbbrechen},
-        {&ui.frmVamo, &ui.frmVamo.cmdOk, onAboutOk},
-        {&ui.frmPause, &ui.frmPause.cmdWeiter, onPauseWeiter},
-        {&ui.frmHinweis, &ui.frmHinweis.cmdOk, onNoticeOk},
-        {&ui.frmFrage, &ui.frmFrage.cmdJa, onQuestionYes},
-        {&ui.frmFrage, &ui.frmFrage.cmdNein, onQuestionNo},
-        {&ui.frmAufhören, &ui.frmAufhören.cmdJa, onAufhoerenJa},
-        {&ui.frmAufhören, &ui.frmAufhören.cmdNein, onAufhoerenNein},
-    }};
+std::string_view ohneRaender(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
 }
 
-struct Menue {
-    std::string_view caption;
-    Handler handler;
+bool zahl(std::string_view s, int& out) {
+    s = ohneRaender(s);
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+// What an input names, found in the table without looking at the game: the command and the
+// value it is carried out with. `fehler` says why nothing was found.
+struct Ziel {
+    const Befehl* befehl = nullptr;
+    int wert = 0;
+    std::string fehler;
 };
 
-const Menue kMenues[] = {
-    {"Pause", onPause},
-    {"Neu starten", onNeuStarten},
-    {"Beenden", onBeenden},
-    {"Vormeldungs-Anzeige", onVormeldungsAnzeige},
-    {"Über Wendlinie", onAboutMenu},
-};
-
-// "Li"/"Re" and a row 1..5 of the announcement panels.
-bool tafelZeile(std::string_view seite, int zeile, Seite& s) {
-    if (zeile < 1 || zeile > kPanelRows)
-        return false;
-    if (seite == "Li") {
-        s = Seite::Links;
-    } else if (seite == "Re") {
-        s = Seite::Rechts;
-    } else {
-        return false;
+const Befehl* knopf(const Game* g, std::string_view text) {
+    if (const Befehl* b = befehlNachName(text);
+        b && (b->art == Art::Knopf || b->art == Art::Bildknopf))
+        return b;
+    for (Art art : {Art::Knopf, Art::Bildknopf}) {
+        const Befehl* b = nullptr;
+        if (g) {
+            b = befehlNachCaption(*g, art, text);
+        } else {
+            for (const Befehl& x : befehle()) {
+                if (x.art == art && x.caption == text) {
+                    b = &x;
+                    break;
+                }
+            }
+        }
+        if (b)
+            return b;
     }
-    return true;
+    return nullptr;
+}
+
+// The option button N of an open window (of `fenster` when given).
+const Befehl* option(const Game* g, int n, std::string_view fenster) {
+    const Befehl* erstes = nullptr;
+    for (const Befehl& b : befehle()) {
+        if (b.art != Art::Option || b.arg != n || (!fenster.empty() && b.fenster != fenster))
+            continue;
+        if (!erstes)
+            erstes = &b;
+        if (g && befehlBereit(*g, b, b.arg))
+            return &b;
+    }
+    return erstes;
+}
+
+Ziel finden(const Game* g, std::string_view verb, std::string_view args) {
+    Ziel z;
+    args = ohneRaender(args);
+    if (verb == "click") {
+        z.befehl = befehlNachName(args);
+        if (z.befehl && z.befehl->art != Art::Label && z.befehl->art != Art::Haken)
+            z.befehl = nullptr;
+        if (!z.befehl)
+            z.fehler = "there is no label '" + std::string(args) + "'";
+    } else if (verb == "press") {
+        z.befehl = knopf(g, args);
+        if (!z.befehl)
+            z.fehler = "there is no button '" + std::string(args) + "'";
+    } else if (verb == "menu") {
+        if (g) {
+            z.befehl = befehlNachCaption(*g, Art::Menue, args);
+        } else {
+            for (const Befehl& b : befehle()) {
+                if (b.art == Art::Menue && b.caption == args)
+                    z.befehl = &b;
+            }
+        }
+        if (!z.befehl)
+            z.fehler = "there is no menu entry '" + std::string(args) + "'";
+    } else if (verb == "check") {
+        const auto sp = args.find(' ');
+        int zeile = 0;
+        const std::string_view seite = args.substr(0, sp);
+        if (sp == std::string_view::npos || (seite != "Li" && seite != "Re") ||
+            !zahl(args.substr(sp + 1), zeile)) {
+            z.fehler = "expected 'check Li|Re ROW'";
+        } else {
+            z.befehl = befehlNachName("chkVorm_" + std::string(seite) + std::to_string(zeile));
+            if (!z.befehl)
+                z.fehler = "there is no announcement row " + std::to_string(zeile);
+        }
+    } else if (verb == "option") {
+        const auto sp = args.find(' ');
+        int n = 0;
+        if (!zahl(args.substr(0, sp), n)) {
+            z.fehler = "expected 'option N [WINDOW]'";
+        } else {
+            const std::string_view fenster =
+                sp == std::string_view::npos ? std::string_view{} : ohneRaender(args.substr(sp));
+            z.befehl = option(g, n, fenster);
+            if (!z.befehl)
+                z.fehler = "there is no option " + std::to_string(n);
+        }
+    } else if (verb == "speed") {
+        z.befehl = befehlNachName("hscSpeed");
+        if (!zahl(args, z.wert) || z.wert < 1 || z.wert > 5) {
+            z.befehl = nullptr;
+            z.fehler = "expected 'speed 1..5'";
+        }
+        return z;
+    } else {
+        z.fehler = "unknown action '" + std::string(verb) + "'";
+    }
+    if (z.befehl)
+        z.wert = z.befehl->arg;
+    return z;
 }
 
 }  // namespace
 
+std::string eingabePruefen(std::string_view verb, std::string_view args) {
+    return finden(nullptr, verb, args).fehler;
+}
+
+std::string eingabeAusfuehren(Game& g, std::string_view verb, std::string_view args) {
+    Ziel z = finden(&g, verb, args);
+    if (!z.befehl)
+        return z.fehler;
+    if (!befehlAusfuehren(g, *z.befehl, z.wert)) {
+        return std::string(verb) + " " + std::string(ohneRaender(args)) +
+               ": not possible now (its window is closed or it is disabled)";
+    }
+    return {};
+}
+
 bool klickeLabel(Game& g, std::string_view name) {
-    if (name == "lblUhr") {
-        onClockClicked(g);
-        return true;
-    }
-    for (const DiagramTrackLabel& l : kDiagramTrackLabels) {
-        if (name == l.name) {
-            onGleisClicked(g, l.gleis);
-            return true;
-        }
-    }
-    // Gleis_Vorm_Li1 .. Gleis_Vorm_Re5
-    constexpr std::string_view vorm = "Gleis_Vorm_";
-    if (name.size() == vorm.size() + 3 && name.substr(0, vorm.size()) == vorm) {
-        Seite seite;
-        if (!tafelZeile(name.substr(vorm.size(), 2), name.back() - '0', seite))
-            return false;
-        onVormLabelClicked(g, seite, name.back() - '0');
-        return true;
-    }
-    return false;
+    return eingabeAusfuehren(g, "click", name).empty();
 }
 
 bool drueckeKnopf(Game& g, std::string_view caption) {
-    for (const Knopf& k : knoepfe(g.ui)) {
-        if (k.fenster->visible && k.knopf->caption == caption) {
-            k.handler(g);
-            return true;
-        }
-    }
-    return false;
+    return eingabeAusfuehren(g, "press", caption).empty();
 }
 
 bool waehleMenue(Game& g, std::string_view caption) {
-    for (const Menue& m : kMenues) {
-        if (m.caption == caption) {
-            m.handler(g);
-            return true;
-        }
-    }
-    return false;
+    return eingabeAusfuehren(g, "menu", caption).empty();
 }
 
 bool setzeHaken(Game& g, std::string_view seite, int zeile) {
-    Seite s;
-    if (!tafelZeile(seite, zeile, s))
-        return false;
-    const CheckBox& box = s == Seite::Links ? g.ui.chkVorm_Li[zeile] : g.ui.chkVorm_Re[zeile];
-    if (!box.enabled)
-        return false;
-    onVormCheckClicked(g, s, zeile);
-    return true;
+    return eingabeAusfuehren(g, "check", std::string(seite) + " " + std::to_string(zeile)).empty();
 }
 
 bool waehleOption(Game& g, int n) {
-    const FrmEinfahrt& w = g.ui.frmEinfahrt;
-    if (!w.visible || n < 1 || n > 4 || !w.optGleis[n].enabled)
-        return false;
-    onEinfahrtOption(g, n);
-    return true;
+    return eingabeAusfuehren(g, "option", std::to_string(n)).empty();
 }
 
 }  // namespace wl

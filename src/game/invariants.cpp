@@ -1,5 +1,6 @@
 #include "game/invariants.h"
 
+#include "core/codes.h"
 #include "core/state.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
@@ -8,8 +9,16 @@ namespace wl {
 
 namespace {
 
-bool aufDerStrecke(int status) {
-    return status >= 3 && status <= 9;
+// A train between its entry and its exit: from standing at a platform (3) to a special case (9).
+bool aufDerStrecke(int st) {
+    return st >= status::AmBahnsteig && st <= status::Sonderfall;
+}
+
+// Locked under a route in use: 21, 22, or failed and locked 51, 52.
+bool verschlossen(int lage) {
+    const int halter = lage - weiche::lage(static_cast<int16_t>(lage));
+    return lage % 10 != 0 &&
+           (halter == weiche::Verschlossen || halter == weiche::GestoertVerschlossen);
 }
 
 }  // namespace
@@ -62,13 +71,12 @@ std::vector<std::string> invariantenPruefen(const State& s) {
 
     // A route in use holds its points locked (21, 22; 51, 52 when failed) until the train is past.
     for (const ElementDaten& e : kElemente) {
-        if (e.art != ElementArt::Kehle || (s.FahrStr[e.nr] != 3 && s.FahrStr[e.nr] != 4)) {
+        if (e.art != ElementArt::Kehle || !fahrstr::befahren(s.FahrStr[e.nr])) {
             continue;
         }
         for (int w : e.weichen) {
             int lage = s.WeicheLage[w];
-            if (kehleBefaehrtWeiche(e.nr, w) && lage != 21 && lage != 22 && lage != 51 &&
-                lage != 52) {
+            if (kehleBefaehrtWeiche(e.nr, w) && !verschlossen(lage)) {
                 v.push_back("points " + std::to_string(w) + " stand at " + std::to_string(lage) +
                             " under route element " + std::to_string(e.nr) + " in use");
             }

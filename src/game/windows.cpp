@@ -1,5 +1,6 @@
 #include "game/windows.h"
 
+#include "core/codes.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "display/menu.h"
@@ -104,34 +105,41 @@ void onAboutOk(Game& g) {
 }
 
 void onNoticeOk(Game& g) {
+    using namespace hinweisTag;
     std::string& tag = g.ui.frmHinweis.tag;
-    if (tag == "0") {
-        tag = "1";
-    } else if (tag == "3") {
-        tag = "4";
-    } else if (tag == "5") {
-        tag = "6";
-    } else if (tag == "7") {
-        tag = "8";
+    if (tag == Frei) {
+        tag = Quittiert;
+    } else if (tag == Suspendierung) {
+        tag = SuspendierungQuittiert;
+    } else if (tag == Vormeldung) {
+        tag = VormeldungQuittiert;
+    } else if (tag == Dampfzug) {
+        tag = DampfzugQuittiert;
     }
     g.ui.frmHinweis.visible = false;
 }
 
+void onNothaltWeiter(Game& g) {
+    g.ui.frmNothalt.visible = false;
+}
+
 void onQuestionYes(Game& g) {
+    using namespace frageTag;
     std::string& tag = g.ui.frmFrage.cmdJa.tag;
-    tag = tag == "3" ? "4" : "1";
+    tag = tag == SpielFrage ? SpielFrageJa : Ja;
     g.ui.frmFrage.visible = false;
 }
 
 void onQuestionNo(Game& g) {
+    using namespace frageTag;
     std::string& tag = g.ui.frmFrage.cmdJa.tag;
-    tag = tag == "3" ? "5" : "2";
+    tag = tag == SpielFrage ? SpielFrageNein : Nein;
     g.ui.frmFrage.visible = false;
 }
 
 void onNeuStarten(Game& g) {
     g.s.Spiel = 4;
-    g.ui.frmFrage.cmdJa.tag = "3";
+    g.ui.frmFrage.cmdJa.tag = frageTag::SpielFrage;
 }
 
 void onBeenden(Game& g) {

@@ -13,11 +13,13 @@ void programmStart(Game& g);  // main window shown paused behind the about windo
 
 void onSpeedChanged(Game& g, int value);
 void onClockClicked(Game& g);
-void onPause(Game& g);          // menu "Pause" (F1) and the pause button
-void onPauseWeiter(Game& g);    // "Weiter geht's!"
-void onAboutMenu(Game& g);      // menu "Über Wendlinie" (F9)
-void onAboutOk(Game& g);        // "Ein Hoch auf den Programmierer!"
-void onNoticeOk(Game& g);       // "Ja ja, das ist mir schon klar!"
+void onPause(Game& g);        // menu "Pause" (F1) and the pause button
+void onPauseWeiter(Game& g);  // "Weiter geht's!"
+void onAboutMenu(Game& g);    // menu "Über Wendlinie" (F9)
+void onAboutOk(Game& g);      // "Ein Hoch auf den Programmierer!"
+void onNoticeOk(Game& g);
+void onNothaltWeiter(Game& g);  // "Nothalt aufheben!": hides the emergency-stop window       // "Ja
+                                // ja, das ist mir schon klar!"
 void onQuestionYes(Game& g);    // "Selbstverständlich!"
 void onQuestionNo(Game& g);     // "Natürlich nicht!"
 void onNeuStarten(Game& g);     // menu "Neu starten" (F3)

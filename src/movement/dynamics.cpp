@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/notices.h"
+#include "core/steps.h"
 #include "movement/movement.h"
 
 namespace wl {
@@ -33,6 +33,11 @@ bool imGefaelle(int richt, int gleis) {
 // The pull of the slope: heavier trains feel it more. The angle is taken at the train's middle.
 void neigung(State& s, int i) {
     s.ZugNeigung[i] = 0;
+    // Most trains wait outside the line or have left it: a rough middle, well outside the
+    // sloping stretches (0.8 .. 24.0), spares them the exact one and its division.
+    const double grob = s.ZugPos[i] - s.ZugLaenge[i] * 0.0005;
+    if (grob < 0.79 || grob > 24.01)
+        return;
     const double mitte = s.ZugPos[i] - s.ZugLaenge[i] / 1000.0 / 2;
     double winkel = 0;
     if (zwischen(mitte, 0.8, 3.4))
@@ -100,8 +105,8 @@ void zufallsLangsamfahrt(State& s, int i) {
 
 // A train in the stretch of a line fault is marked "in Problemen" and remembers where it began;
 // a disturbed crossing only holds up a train that carries the order for it.
-void stoerungsVerspaetung(State& s, int i) {
-    if (s.ZugBem[i] != 0)
+void stoerungsVerspaetung(State& s, int i, bool streckenStoerung) {
+    if (s.ZugBem[i] != 0 || !streckenStoerung)
         return;
     const double pos = s.ZugPos[i];
     const bool r1 = s.ZugRicht[i] == 1;
@@ -369,11 +374,16 @@ void messzugAbgestellt(Game& g) {
 // Turns the target speed into motion, train by train; the occupancy step then moves them.
 void Fahrdynamik(Game& g) {
     State& s = g.s;
+    // Whether a line track has a fault that holds trains up (codes 1..13). Nothing in this step
+    // changes the fault codes, so one look serves every train.
+    bool streckenStoerung = false;
+    for (int k = 1; k <= 7; ++k)
+        streckenStoerung = streckenStoerung || (s.Stoer[k] >= 1 && s.Stoer[k] <= 13);
     for (int i = 1; i <= kMessZug; ++i) {
         neigung(s, i);
         haltEnde(s, i);
         zufallsLangsamfahrt(s, i);
-        stoerungsVerspaetung(s, i);
+        stoerungsVerspaetung(s, i, streckenStoerung);
         langsamfahrtGrenze(s, i);
         fahrtAufSicht(s, i);
         beschleunigung(s, i);

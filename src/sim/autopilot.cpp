@@ -1,7 +1,7 @@
 #include "sim/autopilot.h"
 
 #include "core/game.h"
-#include "game/windows.h"
+#include "game/commands.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
@@ -130,11 +130,20 @@ bool platzFuer(const State& s, const BahnhofDaten* b, int z) {
 
 // --- windows ----------------------------------------------------------------------------------
 
+// The dispatcher plays through the command table, as a player would: a click on the track label
+// of track `gleis`.
+void gleisKlicken(Game& g, int gleis) {
+    for (const DiagramTrackLabel& l : kDiagramTrackLabels) {
+        if (l.gleis == gleis)
+            bedienen(g, l.name);
+    }
+}
+
 void fensterQuittieren(Game& g) {
     if (g.ui.frmHinweis.visible)
-        onNoticeOk(g);
+        bedienen(g, "frmHinweis.cmdOk");
     if (g.ui.frmVormeldung.visible && !g.ui.frmVormeldung.chkNichtMehr.checked) {
-        onVormeldungNichtMehrClicked(g);
+        bedienen(g, "frmVormeldung.chkNichtMehr");
     }
 }
 
@@ -170,7 +179,7 @@ void annehmen(Game& g, Seite seite) {
             continue;
         bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
         if (soll != boxen[r].checked)
-            onVormCheckClicked(g, seite, r);
+            bedienen(g, (seite == Seite::Links ? "chkVorm_Li" : "chkVorm_Re") + std::to_string(r));
     }
 }
 
@@ -235,15 +244,15 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
     int t = gleisWahl(s, b, z);
     if (t == 0)
         return false;
-    onGleisClicked(g, L);
+    gleisKlicken(g, L);
     if (!g.ui.frmEinfahrt.visible)
         return false;
     int option = optionVon(b, t);
     if (g.ui.frmEinfahrt.optGleis[option].enabled) {
-        onEinfahrtOption(g, option);
-        onEinfahrtStellen(g);
+        bedienen(g, "frmEinfahrt.optGleis" + std::to_string(option));
+        bedienen(g, "frmEinfahrt.cmdOK");
     } else {
-        onEinfahrtAbbrechen(g);
+        bedienen(g, "frmEinfahrt.cmdAbbruch");
     }
     return true;
 }
@@ -299,7 +308,7 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
         return false;
-    onGleisClicked(g, t);
+    gleisKlicken(g, t);
     return s.FahrStr[0] != 0;
 }
 

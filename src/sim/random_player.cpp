@@ -106,7 +106,7 @@ std::optional<Action> ZufallsSpieler::spielen(Game& g) {
             a.args = std::to_string(1 + wuerfel(5));
             break;
     }
-    if (!perform(g, a))
+    if (!perform(g, a).empty())
         return std::nullopt;
     return a;
 }

@@ -19,6 +19,9 @@ namespace {
 // never will.
 constexpr int32_t kLetzteSekunde = 28 * 3600;
 constexpr size_t kMeldungen = 50;
+// A day of real seconds and an hour to spare: the longest shift, 04:00 to 28:00 at 1x, takes a
+// day of ticks; a run that needs more has a clock that stands.
+constexpr long kTicksHoechstens = 25 * 3600L;
 
 }  // namespace
 
@@ -32,9 +35,13 @@ std::optional<int32_t> parseClock(const std::string& text) {
     char rest = 0;
     if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &rest) != 3)
         return std::nullopt;
-    if (h < 0 || h > 26 || m < 0 || m > 59 || s < 0 || s > 59)
+    if (h < 0 || m < 0 || m > 59 || s < 0 || s > 59)
         return std::nullopt;
-    return h * 3600 + m * 60 + s;
+    // The shift runs past midnight into the next morning; the runner stops at 28:00:00.
+    const int32_t t = h * 3600 + m * 60 + s;
+    if (t > kLetzteSekunde)
+        return std::nullopt;
+    return t;
 }
 
 bool schichtZuEnde(const Game& g) {
@@ -59,20 +66,23 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     programmStart(g);
     onAboutOk(g);
     bool speedSet = false;
-    long takte = 0;
     std::string letzterHinweis;
+    long ticks = 0;
     auto start = std::chrono::steady_clock::now();
     while (!platform.quitCalled) {
+        // A game whose clock stands (paused, a window waiting for an answer) must still end.
+        if (++ticks > kTicksHoechstens) {
+            r.stalled = true;
+            verstoss("the game clock stood still for a whole day of ticks at " +
+                     clockText(s.ZeitWert));
+            break;
+        }
         if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
             break;
         if (s.Spiel == 1 && !o.until && schichtZuEnde(g))
             break;
         if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
             verstoss("the shift did not end by 28:00:00");
-            break;
-        }
-        if (++takte > o.letzterTakt) {
-            verstoss("the clock stood still at " + clockText(s.ZeitWert));
             break;
         }
         bool pass = s.Spiel == 1;
@@ -87,7 +97,8 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
             for (int flagge : {46, 47, 48, 49})
                 s.Stoer[flagge] = 1;
         }
-        if (s.Spiel == 1)
+        // A game that ends in its own setup (a missing timetable file) never started.
+        if (s.Spiel == 1 && !platform.quitCalled)
             r.started = true;
         if (r.started && !speedSet) {
             onSpeedChanged(g, o.speed);
@@ -102,6 +113,8 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
             autopilot(g);
         if (o.afterTick)
             o.afterTick(g);
+        if (o.stop && o.stop())
+            break;
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.messages = platform.messages;

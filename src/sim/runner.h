@@ -30,18 +30,18 @@ struct RunOptions {
     // A day without major disturbances: the generator's once-a-day flags start as used up. Until
     // the fault help, the phone and written orders exist, nobody could clear one.
     bool ohneStoerungen = false;
-    // A whole day is some 86 000 ticks at 1x. A run three times as long has a clock that stands
-    // still (a pause nobody ends, a question nobody answers) and is stopped as a failure.
-    long letzterTakt = 3L * 28 * 3600;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
     // Called once, right after the pass that first broke an invariant, with what it broke: the
     // moment to write down for a replay.
     std::function<void(Game&, const std::string&)> beimErstenVerstoss;
+    // Asked after every tick: true ends the run there (a script that cannot go on).
+    std::function<bool()> stop;
 };
 
 struct RunResult {
     bool started = false;  // false: the game could not start (a missing or damaged file)
+    bool stalled = false;  // the game clock stood still for a day's worth of ticks
     long passes = 0;
     long violationCount = 0;
     std::vector<std::string> violations;  // the first fifty, with their clock time
@@ -61,7 +61,8 @@ bool schichtZuEnde(const Game& g);
 // "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
 std::string clockText(int32_t zeitWert);
 
-// "04:30:00" or "25:10:00" (after midnight) → game seconds; nothing when malformed.
+// "04:30:00" or "25:10:00" (after midnight, up to 28:00:00) → game seconds; nothing when
+// malformed.
 std::optional<int32_t> parseClock(const std::string& text);
 
 }  // namespace wl::sim

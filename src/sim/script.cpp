@@ -1,12 +1,10 @@
 #include "sim/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 
-#include "game/actions.h"
 #include "core/game.h"
-#include "game/windows.h"
+#include "game/actions.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -21,21 +19,19 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool toInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
 }  // namespace
 
-std::vector<Action> readScript(const std::filesystem::path& file,
-                               std::vector<std::string>& errors) {
+std::vector<Action> readScript(const std::filesystem::path& file, std::vector<std::string>& errors,
+                               int32_t until) {
     std::vector<Action> actions;
     std::ifstream in(file);
     if (!in) {
         errors.push_back(file.string() + ": cannot be read");
         return actions;
     }
+    auto fehler = [&](int zeile, const std::string& text) {
+        errors.push_back(file.string() + ":" + std::to_string(zeile) + ": " + text);
+    };
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -46,8 +42,7 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         auto sp1 = line.find(' ');
         auto time = parseClock(line.substr(0, sp1));
         if (!time || sp1 == std::string::npos) {
-            errors.push_back("line " + std::to_string(lineNo) +
-                             ": expected 'HH:MM:SS ACTION ARGS'");
+            fehler(lineNo, "expected 'HH:MM:SS ACTION ARGS'");
             continue;
         }
         std::string rest = trim(line.substr(sp1 + 1));
@@ -57,36 +52,25 @@ std::vector<Action> readScript(const std::filesystem::path& file,
         a.time = *time;
         a.verb = rest.substr(0, sp2);
         a.args = sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
+        if (std::string e = eingabePruefen(a.verb, a.args); !e.empty()) {
+            fehler(lineNo, e);
+            continue;
+        }
+        if (until >= 0 && a.time > until) {
+            fehler(lineNo, "after the end of the run (--until " + clockText(until) + ")");
+            continue;
+        }
         actions.push_back(a);
     }
+    if (in.bad())
+        errors.push_back(file.string() + ": cannot be read");
     std::stable_sort(actions.begin(), actions.end(),
                      [](const Action& x, const Action& y) { return x.time < y.time; });
     return actions;
 }
 
-bool perform(Game& g, const Action& a) {
-    if (a.verb == "click")
-        return klickeLabel(g, a.args);
-    if (a.verb == "press")
-        return drueckeKnopf(g, a.args);
-    if (a.verb == "menu")
-        return waehleMenue(g, a.args);
-    int n = 0;
-    if (a.verb == "option")
-        return toInt(a.args, n) && waehleOption(g, n);
-    if (a.verb == "speed") {
-        if (!toInt(a.args, n) || n < 1 || n > 5)
-            return false;
-        onSpeedChanged(g, n);
-        return true;
-    }
-    if (a.verb == "check") {
-        auto sp = a.args.find(' ');
-        if (sp == std::string::npos)
-            return false;
-        return toInt(trim(a.args.substr(sp + 1)), n) && setzeHaken(g, a.args.substr(0, sp), n);
-    }
-    return false;
+std::string perform(Game& g, const Action& a) {
+    return eingabeAusfuehren(g, a.verb, a.args);
 }
 
 }  // namespace wl::sim

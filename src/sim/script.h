@@ -19,10 +19,15 @@ struct Action {
     std::string args;
 };
 
-// Reads a script; malformed lines are reported into `errors` with their line number and skipped.
-std::vector<Action> readScript(const std::filesystem::path& file, std::vector<std::string>& errors);
+// Reads a script. Every line that cannot be played is reported into `errors` as
+// "FILE:LINE: reason": a malformed time, an unknown action, a label, button or menu entry that
+// does not exist, a time after `until` (game seconds, when given). A script with errors must not
+// be played.
+std::vector<Action> readScript(const std::filesystem::path& file, std::vector<std::string>& errors,
+                               int32_t until = -1);
 
-// Carries one action out through the core's input handlers; false when it cannot be done now.
-bool perform(Game& g, const Action& a);
+// Carries one action out through the command table; "" when done, else the reason (the control's
+// window is closed, it is disabled), and then nothing changed.
+std::string perform(Game& g, const Action& a);
 
 }  // namespace wl::sim

@@ -80,6 +80,8 @@ void zeichne(QPainter& p, Knopfbild bild) {
     p.setPen(linie);
     p.setBrush(Qt::NoBrush);
     switch (bild) {
+        case Knopfbild::Keins:
+            break;
         case Knopfbild::Pause:
             p.setPen(Qt::NoPen);
             p.setBrush(kNavy);

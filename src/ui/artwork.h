@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "game/commands.h"
+
 namespace wl::ui {
 
 // The game's own pictures, painted in code: the logo (a single track with a passing loop) and
@@ -10,19 +12,9 @@ namespace wl::ui {
 QPixmap logoPixmap(int width, int height);
 QIcon windowIcon();
 
-// The pictures of the ten buttons of the main window, in the same navy line style as the logo.
-enum class Knopfbild {
-    Pause,
-    Telefon,
-    Stoerung,
-    Nothalt,
-    ZugInfo,
-    StreckenInfo,
-    GleisInfo,
-    Grafik,
-    Auswertung,
-    Ende
-};
+// The pictures of the ten buttons of the main window (the command table names them), in the same
+// navy line style as the logo.
+using Knopfbild = Bild;
 QIcon knopfIcon(Knopfbild bild);
 
 }  // namespace wl::ui

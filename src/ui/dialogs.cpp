@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "game/commands.h"
+#include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
 
@@ -18,6 +20,42 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     widthTw_ = model.width;
     heightTw_ = model.height;
     setFixedSize(px(model.width), px(model.height));
+}
+
+namespace {
+
+const Fenster& fensterZeile(std::string_view name) {
+    const Fenster* f = findeFenster(name);
+    Q_ASSERT_X(f, "GameDialog", "no such window");
+    return *f;
+}
+
+}  // namespace
+
+GameDialog::GameDialog(QWidget* parent, Game& g, std::string_view fenster,
+                       std::function<void()> rendered)
+    : GameDialog(parent, fensterModell(g.ui, fensterZeile(fenster)),
+                 fensterZeile(fenster).obenauf) {
+    const Fenster& f = fensterZeile(fenster);
+    game_ = &g;
+    rendered_ = rendered;
+    setObjectName(QString::fromUtf8(f.name));
+    if (!f.schliessen.empty())
+        onClose = befehlAls(g, f.schliessen, std::move(rendered));
+}
+
+QPushButton* GameDialog::addCommandButton(int x, int y, int w, int h, std::string_view befehl) {
+    const Befehl* b = befehlNachName(befehl);
+    Q_ASSERT_X(b && game_, "addCommandButton", "no such command, or a dialog outside the table");
+    QPushButton* k = addButton(x, y, w, h, std::string(b->caption));
+    binde(k, *game_, befehl, rendered_);
+    return k;
+}
+
+QPushButton* GameDialog::schliessKnopf(int x, int y, int w, std::string_view befehl) {
+    QPushButton* k = addCommandButton(x, y, w, 495, befehl);
+    k->setDefault(true);
+    return k;
 }
 
 void GameDialog::syncWindow(const Window& model) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/game.h"
 #include "core/screen.h"
 
 namespace wl::ui {
@@ -15,6 +16,9 @@ namespace wl::ui {
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
+    // A window of the game's window table: its model, whether it stays on top, its border and
+    // what its close box does all come from the table.
+    GameDialog(QWidget* parent, Game& g, std::string_view fenster, std::function<void()> rendered);
     GameDialog(QWidget* parent, const Window& model, bool onTop);
     void syncWindow(const Window& model);
     std::function<void()> onClose;
@@ -24,8 +28,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     QLabel* addLabel(int x, int y, int w, int h);
     QPushButton* addButton(int x, int y, int w, int h, const std::string& caption);
+    // A button of the command table, with the table's caption and handler.
+    QPushButton* addCommandButton(int x, int y, int w, int h, std::string_view befehl);
+    // The closing button of an information window: the default button, 495 twips high.
+    QPushButton* schliessKnopf(int x, int y, int w, std::string_view befehl);
 
 private:
+    Game* game_ = nullptr;
+    std::function<void()> rendered_;
     int widthTw_ = 0;
     int heightTw_ = 0;
     bool syncing_ = false;

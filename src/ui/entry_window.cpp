@@ -1,13 +1,13 @@
 #include "ui/entry_window.h"
 
-#include "interlocking/interlocking.h"
+#include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
 
 EntryWindow::EntryWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmEinfahrt, true), g_(g) {
+    : GameDialog(parent, g, "frmEinfahrt", rendered), g_(g) {
     const FrmEinfahrt& m = g.ui.frmEinfahrt;
     text_ = addLabel(120, 120, 4215, 255);
     text_->setText(qs(m.lblFrage.caption));
@@ -17,27 +17,14 @@ EntryWindow::EntryWindow(QWidget* parent, Game& g, std::function<void()> rendere
         // The core keeps the choice; the buttons only show it, so that every opening can
         // start with none chosen.
         o->setAutoExclusive(false);
-        connect(o, &QRadioButton::clicked, this, [&g, i, rendered] {
-            onEinfahrtOption(g, i);
-            rendered();
-        });
+        binde(o, g, "frmEinfahrt.optGleis" + std::to_string(i), rendered);
         options_[static_cast<size_t>(i - 1)] = o;
     }
-    ok_ = addButton(240, 1740, 1935, 375, m.cmdOK.caption);
+    ok_ = addCommandButton(240, 1740, 1935, 375, "frmEinfahrt.cmdOK");
     ok_->setDefault(true);
-    cancel_ = addButton(2280, 1740, 1935, 375, m.cmdAbbruch.caption);
-    connect(ok_, &QPushButton::clicked, this, [&g, rendered] {
-        onEinfahrtStellen(g);
-        rendered();
-    });
-    auto abbrechen = [&g, rendered] {
-        onEinfahrtAbbrechen(g);
-        rendered();
-    };
-    connect(cancel_, &QPushButton::clicked, this, abbrechen);
-    // Escape and the window's frame answer "Nee, doch nicht": a request left without an answer
-    // would block every further route request.
-    onClose = abbrechen;
+    // Escape and the window's frame answer "Nee, doch nicht" (the window table says so): a
+    // request left without an answer would block every further route request.
+    cancel_ = addCommandButton(2280, 1740, 1935, 375, "frmEinfahrt.cmdAbbruch");
 }
 
 void EntryWindow::sync() {

@@ -1,5 +1,7 @@
 #include "ui/graph_window.h"
 
+#include "ui/commands.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -219,7 +221,13 @@ void GraphView::paintEvent(QPaintEvent*) {
 // --- the graph window ------------------------------------------------------------------------
 
 GraphWindow::GraphWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : QDialog(parent, Qt::Window), g_(g), rendered_(std::move(rendered)) {
+    // An ordinary window with a sizable border; like every window but the main one, it has
+    // neither a minimise nor a maximise button.
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      g_(g),
+      rendered_(std::move(rendered)) {
+    setObjectName(QStringLiteral("frmBildfahrplan"));
     setModal(false);
     setWindowTitle(qs(g.ui.frmBildfahrplan.caption));
     resize(px(g.ui.frmBildfahrplan.width), px(g.ui.frmBildfahrplan.height));
@@ -236,10 +244,10 @@ GraphWindow::GraphWindow(QWidget* parent, Game& g, std::function<void()> rendere
     knopf("Verkleinern", [this] { view_->zoom(1 / 1.5); });
     knopf("Jetzt", [this] { view_->zurJetztzeit(); });
     knoepfe->addStretch();
-    knopf("Schließen", [this] {
-        onBildfahrplanZu(g_);
-        rendered_();
-    });
+    auto* schliessen = new QPushButton(QString::fromUtf8("Schließen"), this);
+    schliessen->setAutoDefault(false);
+    binde(schliessen, g, "frmBildfahrplan.cmdSchliessen", rendered_);
+    knoepfe->addWidget(schliessen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(knoepfe);
@@ -266,7 +274,12 @@ void GraphWindow::closeEvent(QCloseEvent* e) {
 
 DebriefWindow::DebriefWindow(QWidget* parent, Game& g, const Fahrtenschreiber& f,
                              std::function<void()> rendered)
-    : QDialog(parent, Qt::Window), g_(g), f_(f), rendered_(std::move(rendered)) {
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      g_(g),
+      f_(f),
+      rendered_(std::move(rendered)) {
+    setObjectName(QStringLiteral("frmSchichtbericht"));
     setModal(false);
     setWindowTitle(qs(g.ui.frmSchichtbericht.caption));
     resize(px(g.ui.frmSchichtbericht.width), px(g.ui.frmSchichtbericht.height));
@@ -286,10 +299,7 @@ DebriefWindow::DebriefWindow(QWidget* parent, Game& g, const Fahrtenschreiber& f
     buchungen_ = new QLabel(this);
     buchungen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* schliessen = new QPushButton(QString::fromUtf8("Schließen"), this);
-    connect(schliessen, &QPushButton::clicked, this, [this] {
-        onSchichtberichtZu(g_);
-        rendered_();
-    });
+    binde(schliessen, g, "frmSchichtbericht.cmdSchliessen", rendered_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf);
     layout->addWidget(tabelle_, 1);

@@ -5,19 +5,12 @@
 #include "display/menu.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
+#include "ui/commands.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
 
 namespace {
-
-// Runs a core handler and renders the result.
-std::function<void()> forward(Game& g, void (*handler)(Game&), std::function<void()> rendered) {
-    return [&g, handler, rendered] {
-        handler(g);
-        rendered();
-    };
-}
 
 QLabel* zelle(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align,
               const QString& text = {}) {
@@ -35,21 +28,12 @@ QLabel* kopfzelle(QWidget* parent, int x, int y, int w, Qt::Alignment align, con
     return l;
 }
 
-QPushButton* schliessKnopf(GameDialog* w, Game& g, const Button& m, int x, int y, int breite,
-                           void (*handler)(Game&), const std::function<void()>& rendered) {
-    auto* b = new QPushButton(qs(m.caption), w);
-    b->setGeometry(rectTw(x, y, breite, 495));
-    b->setDefault(true);
-    QObject::connect(b, &QPushButton::clicked, w, forward(g, handler, rendered));
-    return b;
-}
-
 }  // namespace
 
 // --- timetable details ---------------------------------------------------------------------
 
 TrainInfoWindow::TrainInfoWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmZugInfo, false), g_(g) {
+    : GameDialog(parent, g, "frmZugInfo", rendered), g_(g) {
     FrmZugInfo& m = g.ui.frmZugInfo;
     struct Spalte {
         ListColumn* zellen;
@@ -75,8 +59,7 @@ TrainInfoWindow::TrainInfoWindow(QWidget* parent, Game& g, std::function<void()>
         }
         x += s.breite;
     }
-    schliessKnopf(this, g, m.cmdOk, 2640, 4320, 4455, onZugInfoOk, rendered);
-    onClose = forward(g, onZugInfoOk, rendered);
+    schliessKnopf(2640, 4320, 4455, "frmZugInfo.cmdOk");
 }
 
 void TrainInfoWindow::sync() {
@@ -91,7 +74,7 @@ void TrainInfoWindow::sync() {
 // --- line information ----------------------------------------------------------------------
 
 LineInfoWindow::LineInfoWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmStreckenInfo, false), g_(g) {
+    : GameDialog(parent, g, "frmStreckenInfo", rendered), g_(g) {
     const Qt::Alignment links = Qt::AlignLeft;
     const Qt::Alignment mitte = Qt::AlignHCenter;
     kopfzelle(this, 240, 240, 1080, mitte, "Strecken-km");
@@ -118,9 +101,7 @@ LineInfoWindow::LineInfoWindow(QWidget* parent, Game& g, std::function<void()> r
         zelle(this, 7440, y, 1440, 240, mitte, QStringLiteral("%1 m").arg(b.hoehe));
         y += 240;
     }
-    schliessKnopf(this, g, g.ui.frmStreckenInfo.cmdOk, 2280, y + 240, 4575, onStreckenInfoOk,
-                  rendered);
-    onClose = forward(g, onStreckenInfoOk, rendered);
+    schliessKnopf(2280, y + 240, 4575, "frmStreckenInfo.cmdOk");
 }
 
 void LineInfoWindow::sync() {
@@ -130,7 +111,7 @@ void LineInfoWindow::sync() {
 // --- track information ---------------------------------------------------------------------
 
 TrackInfoWindow::TrackInfoWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmGleisInfo, false), g_(g) {
+    : GameDialog(parent, g, "frmGleisInfo", rendered), g_(g) {
     const Qt::Alignment links = Qt::AlignLeft;
     const Qt::Alignment mitte = Qt::AlignHCenter;
     kopfzelle(this, 120, 240, 840, mitte, "Gleis");
@@ -153,8 +134,7 @@ TrackInfoWindow::TrackInfoWindow(QWidget* parent, Game& g, std::function<void()>
                                            "denn dieser kann ja nicht auf den Meter genau in das "
                                            "Gleis hineinfahren!"));
     hinweis->setWordWrap(true);
-    schliessKnopf(this, g, g.ui.frmGleisInfo.cmdOk, 2760, y + 720, 4095, onGleisInfoOk, rendered);
-    onClose = forward(g, onGleisInfoOk, rendered);
+    schliessKnopf(2760, y + 720, 4095, "frmGleisInfo.cmdOk");
 }
 
 void TrackInfoWindow::sync() {
@@ -302,15 +282,14 @@ private:
 };
 
 ProfileWindow::ProfileWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmGrafik, false), g_(g) {
+    : GameDialog(parent, g, "frmGrafik", rendered), g_(g) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     view_ = new ProfileView(this, g.ui.frmGrafik);
     view_->setGeometry(rectTw(0, 0, 9150, 4980));
-    schliessKnopf(this, g, g.ui.frmGrafik.cmdOk, 3000, 5040, 3135, onGrafikOk, rendered);
-    onClose = forward(g, onGrafikOk, rendered);
+    schliessKnopf(3000, 5040, 3135, "frmGrafik.cmdOk");
 }
 
 void ProfileWindow::sync() {
@@ -321,7 +300,7 @@ void ProfileWindow::sync() {
 // --- statistics ----------------------------------------------------------------------------
 
 StatisticsWindow::StatisticsWindow(QWidget* parent, Game& g, std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmAuswertung, false), g_(g) {
+    : GameDialog(parent, g, "frmAuswertung", rendered), g_(g) {
     FrmAuswertung& m = g.ui.frmAuswertung;
     struct Zeile {
         int nr;
@@ -357,8 +336,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent, Game& g, std::function<void(
         cells_.emplace_back(LabelView(p), &m.lbl04[z.nr]);
         cells_.emplace_back(LabelView(b), &m.lbl05[z.nr]);
     }
-    schliessKnopf(this, g, m.cmdOk, 1680, 5040, 4095, onAuswertungOk, rendered);
-    onClose = forward(g, onAuswertungOk, rendered);
+    schliessKnopf(1680, 5040, 4095, "frmAuswertung.cmdOk");
 }
 
 void StatisticsWindow::sync() {
@@ -373,7 +351,7 @@ void StatisticsWindow::sync() {
 
 AnnouncementNoticeWindow::AnnouncementNoticeWindow(QWidget* parent, Game& g,
                                                    std::function<void()> rendered)
-    : GameDialog(parent, g.ui.frmVormeldung, true), g_(g) {
+    : GameDialog(parent, g, "frmVormeldung", rendered), g_(g) {
     const FrmVormeldung& m = g.ui.frmVormeldung;
     QLabel* text = addLabel(120, 120, 4095, 720);
     text->setText(qs(m.lblText.caption));
@@ -381,14 +359,8 @@ AnnouncementNoticeWindow::AnnouncementNoticeWindow(QWidget* parent, Game& g,
     box_->setGeometry(rectTw(120, 960, 255, 255));
     auto* boxText = new ClickableLabel(qs(m.chkNichtMehr.caption), this);
     boxText->setGeometry(rectTw(420, 960, 3795, 255));
-    connect(box_, &QCheckBox::clicked, this, [&g, rendered] {
-        onVormeldungNichtMehrClicked(g);
-        rendered();
-    });
-    connect(boxText, &ClickableLabel::clicked, this, [&g, rendered] {
-        onVormeldungNichtMehrTextClicked(g);
-        rendered();
-    });
+    binde(box_, g, "frmVormeldung.chkNichtMehr", rendered);
+    binde(boxText, g, "frmVormeldung.lblNichtMehr", rendered);
 }
 
 void AnnouncementNoticeWindow::sync() {
@@ -399,7 +371,7 @@ void AnnouncementNoticeWindow::sync() {
 }
 
 ExitNoticeWindow::ExitNoticeWindow(QWidget* parent, Game& g)
-    : GameDialog(parent, g.ui.frmAusfahrt, true), g_(g) {
+    : GameDialog(parent, g, "frmAusfahrt", [] {}), g_(g) {
     QLabel* text = addLabel(120, 120, 2655, 600);
     text->setAlignment(Qt::AlignCenter);
     text->setText(qs(g.ui.frmAusfahrt.lblText.caption));

@@ -5,15 +5,12 @@
 #include <QFont>
 #include <QMenuBar>
 
-#include "display/menu.h"
-#include "display/rueckblick.h"
+#include "game/commands.h"
 #include "game/tick.h"
-#include "game/windows.h"
-#include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
-#include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
+#include "ui/commands.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -39,14 +36,6 @@ QLabel* panelLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment al
     return l;
 }
 
-// The menu bar: caption, shortcut and the core handler. Entries whose work another part of the
-// game does are present and do nothing until that part exists.
-struct Eintrag {
-    const char* caption;
-    QKeySequence key;
-    void (*handler)(Game&);
-};
-
 }  // namespace
 
 MainWindow::MainWindow(Game& g) : g_(g) {
@@ -71,6 +60,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
 
@@ -79,61 +69,31 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     connect(&timer_, &QTimer::timeout, this, &MainWindow::onTimer);
 }
 
-void MainWindow::act(void (*handler)(Game&)) {
-    handler(g_);
-    sync();
-}
-
+// The menu bar, straight from the command table: its menus in the order of their first entry,
+// the entries in table order, separators where the table has them.
 void MainWindow::buildMenus() {
-    using K = QKeySequence;
-    auto menu = [this](const char* title, std::initializer_list<Eintrag> eintraege) {
-        QMenu* m = menuBar()->addMenu(QString::fromUtf8(title));
-        std::vector<QAction*> actions;
-        for (const Eintrag& e : eintraege) {
-            if (e.caption == nullptr) {
-                m->addSeparator();
-                continue;
-            }
-            QAction* a = m->addAction(QString::fromUtf8(e.caption));
-            a->setShortcut(e.key);
-            if (e.handler)
-                connect(a, &QAction::triggered, this, [this, h = e.handler] { act(h); });
-            actions.push_back(a);
+    auto rendered = [this] { sync(); };
+    QMenu* menu = nullptr;
+    std::string_view titel;
+    for (const Befehl& b : befehle()) {
+        if (b.art != Art::Menue && b.art != Art::Trenner)
+            continue;
+        if (!menu || b.menue != titel) {
+            titel = b.menue;
+            menu = menuBar()->addMenu(QString::fromUtf8(titel));
         }
-        return actions;
-    };
-    menu("Spiel", {{"Pause", K(Qt::Key_F1), onPause},
-                   {"Neu starten", K(Qt::Key_F3), onNeuStarten},
-                   {nullptr, {}, nullptr},
-                   {"Spiel speichern", K(Qt::Key_F5), onSpielSpeichern},
-                   {"Spiel laden", K(Qt::Key_F8), onSpielLaden},
-                   {nullptr, {}, nullptr},
-                   {"Beenden", K(Qt::Key_Delete), onBeenden}});
-    // The driver phone answers only while no announcement notice is open.
-    menu("Aktion", {{"Verbindung mit Lokführer", K(Qt::CTRL | Qt::Key_T), nullptr},
-                    {"Nothalt (alle Züge anhalten)", K(Qt::CTRL | Qt::Key_N), nullptr},
-                    {"Entstörung", K(Qt::CTRL | Qt::Key_E), nullptr}});
-    auto anzeige =
-        menu("Anzeige", {{"Vormeldungs-Anzeige", K(Qt::CTRL | Qt::Key_V), onVormeldungsAnzeige},
-                         {"Ausfahrt-Fenster", K(Qt::CTRL | Qt::Key_F), onAusfahrtFenster},
-                         {"Zug-Markierung", K(Qt::CTRL | Qt::Key_M), onZugMarkierung},
-                         {nullptr, {}, nullptr},
-                         {"Bestenliste", K(Qt::CTRL | Qt::Key_B), nullptr}});
-    mnuVormeldung_ = anzeige[0];
-    mnuAusfahrt_ = anzeige[1];
-    mnuMarkierung_ = anzeige[2];
-    for (QAction* a : {mnuVormeldung_, mnuAusfahrt_, mnuMarkierung_})
-        a->setCheckable(true);
-    menu("Info", {{"Fahrplan-Details", K(Qt::CTRL | Qt::Key_Z), onFahrplanDetails},
-                  {"Strecken-Details", K(Qt::CTRL | Qt::Key_S), onStreckenDetails},
-                  {"Gleis-Informationen", K(Qt::CTRL | Qt::Key_I), onGleisInformationen},
-                  {"Grafische Übersicht", K(Qt::CTRL | Qt::Key_G), onGrafischeUebersicht},
-                  {"Auswertung", K(Qt::CTRL | Qt::Key_A), onAuswertung},
-                  {nullptr, {}, nullptr},
-                  {"Bildfahrplan", K(Qt::CTRL | Qt::Key_P), onBildfahrplan},
-                  {"Schichtbericht", K(Qt::CTRL | Qt::Key_D), onSchichtbericht}});
-    menu("Hilfe", {{"Über Wendlinie", K(Qt::Key_F9), onAboutMenu},
-                   {"Erklärungen und Online-Hilfe", K(Qt::Key_F12), onOnlineHilfe}});
+        if (b.art == Art::Trenner) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromUtf8(b.caption));
+        a->setShortcut(QKeySequence(QString::fromUtf8(b.taste), QKeySequence::PortableText));
+        binde(a, g_, b.name, rendered);
+        if (b.haken) {
+            a->setCheckable(true);
+            haken_.push_back({a, b.haken});
+        }
+    }
 }
 
 void MainWindow::buildPanel() {
@@ -168,7 +128,7 @@ void MainWindow::buildPanel() {
     lblUhr_->setAlignment(Qt::AlignCenter);
     setForeColour(lblUhr_, 0xFF00FF);
     lblUhr_->setCursor(Qt::PointingHandCursor);
-    connect(lblUhr_, &ClickableLabel::clicked, this, [this] { act(onClockClicked); });
+    binde(lblUhr_, g_, "lblUhr", [this] { sync(); });
 
     lblSpeed_ = new QLabel(panel_);
     lblSpeed_->setGeometry(rectTw(6960, 6000, 1935, 255));
@@ -176,10 +136,11 @@ void MainWindow::buildPanel() {
     hscSpeed_->setGeometry(rectTw(6960, 6360, 1935, 255));
     hscSpeed_->setRange(1, 5);
     hscSpeed_->setPageStep(2);
+    hscSpeed_->setObjectName(QStringLiteral("hscSpeed"));
     connect(hscSpeed_, &QScrollBar::valueChanged, this, [this](int v) {
         if (v == g_.ui.hscSpeed.value)
             return;  // our own render
-        onSpeedChanged(g_, v);
+        befehlAusfuehren(g_, *befehlNachName("hscSpeed"), v);
         sync();
     });
 
@@ -199,11 +160,7 @@ void MainWindow::buildDiagram() {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(mono);
         l->setCursor(Qt::PointingHandCursor);
-        const int gleis = t.gleis;
-        connect(l, &ClickableLabel::clicked, this, [this, gleis] {
-            onGleisClicked(g_, gleis);
-            sync();
-        });
+        binde(l, g_, t.name, [this] { sync(); });
         labels_.emplace_back(LabelView(l), &(g_.ui.*t.member));
     }
 }
@@ -211,26 +168,23 @@ void MainWindow::buildDiagram() {
 void MainWindow::buildAnnouncementPanels() {
     const QFont mono = monoFont(8.25, false);
     struct Tafel {
-        Seite seite;
+        const char* seite;
         int x;
         int y;
         Table<VormCheckBox, 5>* chk;
         Table<VormLabel, 5>* lbl;
     };
     const Tafel tafeln[] = {
-        {Seite::Links, 240, 1080, &g_.ui.chkVorm_Li, &g_.ui.Gleis_Vorm_Li},
-        {Seite::Rechts, 11880, 2400, &g_.ui.chkVorm_Re, &g_.ui.Gleis_Vorm_Re},
+        {"Li", 240, 1080, &g_.ui.chkVorm_Li, &g_.ui.Gleis_Vorm_Li},
+        {"Re", 11880, 2400, &g_.ui.chkVorm_Re, &g_.ui.Gleis_Vorm_Re},
     };
+    auto rendered = [this] { sync(); };
     for (const Tafel& t : tafeln) {
         for (int row = 1; row <= kPanelRows; ++row) {
             const int y = t.y + 240 * (row - 1);
             auto* box = new QCheckBox(panel_);
             box->setGeometry(rectTw(t.x, y, 255, 255));
-            const Seite seite = t.seite;
-            connect(box, &QCheckBox::clicked, this, [this, seite, row] {
-                onVormCheckClicked(g_, seite, row);
-                sync();
-            });
+            binde(box, g_, "chkVorm_" + std::string(t.seite) + std::to_string(row), rendered);
             boxes_.push_back({box, &(*t.chk)[row]});
 
             auto* l = new ClickableLabel(panel_);
@@ -238,10 +192,7 @@ void MainWindow::buildAnnouncementPanels() {
             l->setFrameShape(QFrame::Box);
             l->setAlignment(Qt::AlignCenter);
             l->setFont(mono);
-            connect(l, &ClickableLabel::clicked, this, [this, seite, row] {
-                onVormLabelClicked(g_, seite, row);
-                sync();
-            });
+            binde(l, g_, "Gleis_Vorm_" + std::string(t.seite) + std::to_string(row), rendered);
             labels_.emplace_back(LabelView(l), &(*t.lbl)[row]);
         }
     }
@@ -298,40 +249,32 @@ void MainWindow::buildLists() {
     }
 }
 
+// The picture buttons of the command table, at their places on the panel.
 void MainWindow::buildButtons() {
-    struct Knopf {
+    struct Platz {
         const char* name;
-        const char* tip;
-        Knopfbild bild;
         int x;
         int y;
-        void (*handler)(Game&);
     };
-    // The phone, the fault help and the emergency stop come with the operations.
-    const Knopf knoepfe[] = {
-        {"cmdPause", "Pause", Knopfbild::Pause, 9120, 5880, onPause},
-        {"cmdTelefon", "Verbindung mit Lokführer", Knopfbild::Telefon, 10200, 5880, nullptr},
-        {"cmdStörung", "Signal-Entstörung", Knopfbild::Stoerung, 11280, 5880, nullptr},
-        {"cmdNothalt", "Nothalt", Knopfbild::Nothalt, 12360, 5880, nullptr},
-        {"cmdZugInfo", "Fahrplan-Details", Knopfbild::ZugInfo, 6960, 6960, onFahrplanDetails},
-        {"cmdStreckenInfo", "Strecken-Details", Knopfbild::StreckenInfo, 8040, 6960,
-         onStreckenDetails},
-        {"cmdGleisInfo", "Gleis-Informationen", Knopfbild::GleisInfo, 9120, 6960,
-         onGleisInformationen},
-        {"cmdGrafik", "Grafische Übersicht", Knopfbild::Grafik, 10200, 6960, onGrafischeUebersicht},
-        {"cmdAuswertung", "Auswertung", Knopfbild::Auswertung, 11280, 6960, onAuswertung},
-        {"cmdEnde", "Ende", Knopfbild::Ende, 12360, 6960, onBeenden},
+    const Platz plaetze[] = {
+        {"cmdPause", 9120, 5880},     {"cmdTelefon", 10200, 5880}, {"cmdStörung", 11280, 5880},
+        {"cmdNothalt", 12360, 5880},  {"cmdZugInfo", 6960, 6960},  {"cmdStreckenInfo", 8040, 6960},
+        {"cmdGleisInfo", 9120, 6960}, {"cmdGrafik", 10200, 6960},  {"cmdAuswertung", 11280, 6960},
+        {"cmdEnde", 12360, 6960},
     };
-    for (const Knopf& k : knoepfe) {
+    for (const Befehl& k : befehle()) {
+        if (k.art != Art::Bildknopf)
+            continue;
         auto* b = new QToolButton(panel_);
-        b->setObjectName(QString::fromUtf8(k.name));
-        b->setGeometry(rectTw(k.x, k.y, 855, 855));
+        for (const Platz& p : plaetze) {
+            if (k.name == p.name)
+                b->setGeometry(rectTw(p.x, p.y, 855, 855));
+        }
         b->setIcon(knopfIcon(k.bild));
         b->setIconSize(QSize(px(855) - 16, px(855) - 16));
-        b->setToolTip(QString::fromUtf8(k.tip));
+        b->setToolTip(QString::fromUtf8(k.caption));
         b->setFocusPolicy(Qt::NoFocus);
-        if (k.handler)
-            connect(b, &QToolButton::clicked, this, [this, h = k.handler] { act(h); });
+        binde(b, g_, k.name, [this] { sync(); });
     }
 }
 
@@ -350,13 +293,10 @@ void MainWindow::sync() {
             b.w->setChecked(b.model->checked);
         ui::setEnabled(b.w, b.model->enabled);
     }
-    auto haken = [](QAction* a, bool on) {
-        if (a->isChecked() != on)
-            a->setChecked(on);
-    };
-    haken(mnuVormeldung_, !ui.frmVormeldung.chkNichtMehr.checked);
-    haken(mnuAusfahrt_, g_.s.Helfer[8] == 0);
-    haken(mnuMarkierung_, g_.s.Helfer[5] == 1);
+    for (const auto& [a, an] : haken_) {
+        if (a->isChecked() != an(g_))
+            a->setChecked(an(g_));
+    }
 
     frmVamo_->sync();
     frmPause_->sync();
@@ -371,6 +311,7 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
 }

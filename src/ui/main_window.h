@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "ui/clickable_label.h"
 #include "ui/diagram_view.h"
+#include "ui/emergency_window.h"
 #include "ui/entry_window.h"
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
@@ -44,8 +45,6 @@ private:
     void buildAnnouncementPanels();
     void buildLists();
     void buildButtons();
-    // Runs a core handler, then renders.
-    void act(void (*handler)(Game&));
 
     Game& g_;
     QTimer timer_;
@@ -64,9 +63,7 @@ private:
     };
     std::vector<Box> boxes_;
     // The display switches of the menu show whether they are on.
-    QAction* mnuVormeldung_ = nullptr;
-    QAction* mnuAusfahrt_ = nullptr;
-    QAction* mnuMarkierung_ = nullptr;
+    std::vector<std::pair<QAction*, bool (*)(const Game&)>> haken_;
 
     AboutWindow* frmVamo_ = nullptr;
     PauseWindow* frmPause_ = nullptr;
@@ -81,6 +78,7 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;
 };

@@ -121,22 +121,6 @@ TEST(RandomPlayerRepeat, TheFailingMomentIsWrittenForAReplay) {
     std::filesystem::remove_all(ordner);
 }
 
-// A pause that nobody ends stops the clock for good: the runner gives up and says so instead of
-// running for ever.
-TEST(Runner, AClockThatStandsStillEndsTheRun) {
-    test::FakePlatform platform;
-    Game g(platform, 3);
-    sim::RunOptions o;
-    o.letzterTakt = 3000;
-    o.afterTick = [](Game& spiel) {
-        if (spiel.s.Spiel == 1 && spiel.s.ZeitWert > 4 * 3600 + 600 && spiel.s.Pause == 0)
-            onPause(spiel);
-    };
-    sim::RunResult r = sim::run(platform, g, o);
-    ASSERT_EQ(r.violationCount, 1);
-    EXPECT_EQ(r.violations[0].rfind("the clock stood still at 04:10:0", 0), 0u) << r.violations[0];
-}
-
 // While the restart question is open no pass runs, but the clock goes on. Answered "no", the
 // game resumes where it stood: a running train moves on by one tick, not by the minutes the
 // question was open (it would jump past its signals and off the end of the line).

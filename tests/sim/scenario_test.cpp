@@ -29,7 +29,7 @@ std::map<int32_t, Bild> spielen(const char* skript, const std::vector<int32_t>& 
     o.until = zeiten.back() + 1;
     o.afterTick = [&](Game& g) {
         while (naechste < aktionen.size() && aktionen[naechste].time <= g.s.ZeitWert) {
-            EXPECT_TRUE(sim::perform(g, aktionen[naechste])) << "line " << aktionen[naechste].line;
+            EXPECT_EQ(sim::perform(g, aktionen[naechste]), "") << "line " << aktionen[naechste].line;
             ++naechste;
         }
         for (int32_t t : zeiten) {

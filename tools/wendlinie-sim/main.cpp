@@ -143,27 +143,36 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = sim::parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr,
-                     "wendlinie-sim: %s\nusage: wendlinie-sim [--data DIR] [--seed N] "
-                     "[--date YYYY-MM-DD] [--name TEXT] [--speed 1..5] [--until HH:MM:SS|end] "
-                     "[--autopilot] [--no-faults] [--punctual] [--script FILE] "
-                     "[--snapshot-at HH:MM:SS]... [--report text|json] [--runs-report] "
-                     "[--graph FILE.svg] [--random-player SEED] [--out DIR]\n",
-                     error.c_str());
+        std::fprintf(stderr, "wendlinie-sim: %s\n%s", error.c_str(), sim::kUsage);
         return 2;
     }
     sim::Options& o = *options;
+    if (o.help) {
+        std::fputs(sim::kUsage, stdout);
+        return 0;
+    }
 
     std::vector<std::string> scriptErrors;
     std::vector<sim::Action> actions;
     if (!o.script.empty())
-        actions = sim::readScript(o.script, scriptErrors);
-    for (const auto& e : scriptErrors)
-        std::fprintf(stderr, "script: %s\n", e.c_str());
+        actions = sim::readScript(o.script, scriptErrors, o.run.until.value_or(-1));
+    if (!scriptErrors.empty()) {
+        for (const auto& e : scriptErrors)
+            std::fprintf(stderr, "wendlinie-sim: %s\n", e.c_str());
+        return 2;
+    }
+    for (int32_t t : o.snapshots) {
+        if (o.run.until && t > *o.run.until) {
+            std::fprintf(stderr, "wendlinie-sim: --snapshot-at %s is after --until %s\n",
+                         clockText(t).c_str(), clockText(*o.run.until).c_str());
+            return 2;
+        }
+    }
 
     // After each tick: the script's actions that are due, then the snapshots that are due, so a
     // snapshot at the time of an action shows the state after it and before the next pass.
     size_t nextAction = 0;
+    std::string scriptFehler;
     std::vector<bool> snapped(o.snapshots.size(), false);
     sim::Fahrtenbuch fahrtenbuch;
     Fahrtenschreiber schreiber;
@@ -182,9 +191,10 @@ int main(int argc, char** argv) {
         schreiber.beobachte(g.s);
         while (nextAction < actions.size() && actions[nextAction].time <= g.s.ZeitWert) {
             const sim::Action& a = actions[nextAction++];
-            if (!sim::perform(g, a)) {
-                std::fprintf(stderr, "script line %d: cannot %s %s at %s\n", a.line, a.verb.c_str(),
-                             a.args.c_str(), clockText(g.s.ZeitWert).c_str());
+            if (std::string e = sim::perform(g, a); !e.empty()) {
+                scriptFehler = o.script.string() + ":" + std::to_string(a.line) + ": at " +
+                               clockText(g.s.ZeitWert) + ": " + e;
+                return;
             } else {
                 verlauf.aktionen.push_back(a);
                 verlauf.aktionen.back().time = g.s.ZeitWert;
@@ -212,6 +222,7 @@ int main(int argc, char** argv) {
         for (const auto& datei : sim::fehlerAblegen(stem, verlauf, g, verstoss))
             std::fprintf(stderr, "wendlinie-sim: the failing moment is in %s\n", datei.c_str());
     };
+    o.run.stop = [&] { return !scriptFehler.empty(); };
 
     test::FakePlatform platform;
     Game g(platform, o.run.seed);
@@ -222,6 +233,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wendlinie-sim: the game could not start\n");
         return 2;
     }
+    if (!scriptFehler.empty()) {
+        std::fprintf(stderr, "wendlinie-sim: %s\n", scriptFehler.c_str());
+        return 2;
+    }
+    if (r.stalled)
+        std::fprintf(stderr, "wendlinie-sim: the game clock stood still; the run was ended\n");
     if (!o.report.empty())
         bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber));
     if (o.runs)

@@ -19,7 +19,30 @@ std::filesystem::path executableFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+// Every option the runner knows; the flags take no value.
+bool bekannt(const std::string& arg) {
+    for (const char* o :
+         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
+          "--no-faults", "--punctual", "--script", "--snapshot-at", "--report", "--runs-report"}) {
+        if (arg == o)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+const char* const kUsage =
+    "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
+    "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
+    "                     [--punctual] [--script FILE] [--snapshot-at HH:MM:SS]...\n"
+    "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
+    "                     [--random-player SEED] [--out DIR]\n"
+    "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
+    "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
+    "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N.\n"
+    "Exit status: 0 all well, 1 an invariant was broken, 2 bad options or script, or the game\n"
+    "could not start.\n";
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -33,6 +56,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     r.data = executableFolder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (!bekannt(arg)) {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -89,7 +120,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {
             o.report = *v;
         } else {
-            error = "bad option or value: " + arg + " " + *v;
+            error = "bad value for " + arg + ": " + *v;
             return std::nullopt;
         }
     }

@@ -16,11 +16,14 @@ struct Options {
     std::string report;                    // "", "text" or "json"
     bool punctual = false;                 // --punctual: every train at the border at its minute
     bool runs = false;                     // --runs-report: every train's run against its timetable
+    bool help = false;                     // --help: print the usage and end
     std::filesystem::path graph;           // --graph FILE.svg: the day's train graph
     std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
     std::filesystem::path out = ".";       // --out DIR: where a failing moment is written
     std::string aufruf;                    // the command line, to repeat the run
 };
+
+extern const char* const kUsage;
 
 // Reads the command line; on a mistake returns nothing and puts the message into `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

@@ -1,0 +1,121 @@
+// The headless runner as a player or a CI job calls it: bad options and bad script lines end it
+// with status 2 and a message that says where the fault is.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+    int status = -1;
+    std::string ausgabe;  // standard output and error together
+};
+
+fs::path simProgramm() {
+    const char* d = std::getenv("WENDLINIE_DATA");
+    return fs::path(d ? d : ".") / "wendlinie-sim";
+}
+
+Lauf starte(const std::string& argumente) {
+    Lauf l;
+    const std::string befehl = simProgramm().string() + " " + argumente + " 2>&1";
+    FILE* p = popen(befehl.c_str(), "r");
+    if (!p)
+        return l;
+    std::array<char, 4096> puffer{};
+    while (fgets(puffer.data(), puffer.size(), p))
+        l.ausgabe += puffer.data();
+    const int w = pclose(p);
+    l.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+    return l;
+}
+
+fs::path skript(const std::string& name, const std::string& inhalt) {
+    const fs::path p = fs::temp_directory_path() / ("wendlinie-runner-" + name + ".txt");
+    std::ofstream(p) << inhalt;
+    return p;
+}
+
+TEST(RunnerCommandLine, BadScriptLinesNameFileAndLine) {
+    struct Fall {
+        const char* name;
+        const char* inhalt;
+        const char* weitere;   // more options
+        const char* erwartet;  // part of the message after "FILE:LINE: "
+        int zeile;
+    } faelle[] = {
+        {"zeit", "# comment\n4:0x:00 click Gleis02\n", "", "expected 'HH:MM:SS", 2},
+        {"aktion", "04:05:00 fly away\n", "", "unknown action 'fly'", 1},
+        {"label", "04:05:00 click Gleis99\n", "", "no label 'Gleis99'", 1},
+        {"menu", "04:05:00 menu Zauberei\n", "", "no menu entry 'Zauberei'", 1},
+        {"knopf", "04:05:00 press Gibt es nicht\n", "", "no button 'Gibt es nicht'", 1},
+        {"option", "04:05:00 option sieben\n", "", "expected 'option N", 1},
+        {"tempo", "04:05:00 speed 7\n", "", "expected 'speed 1..5'", 1},
+        {"spaet", "04:01:00 speed 2\n04:30:00 speed 3\n", "--until 04:10:00", "after the end", 2},
+        // Exists, but its window is closed at its moment: found only while playing.
+        {"zu", "04:01:00 press Weiter geht's!\n", "--until 04:02:00", "not possible now", 1},
+    };
+    for (const Fall& f : faelle) {
+        const fs::path p = skript(f.name, f.inhalt);
+        Lauf l = starte("--script " + p.string() + " " + f.weitere);
+        EXPECT_EQ(l.status, 2) << f.name << ": " << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(p.string() + ":" + std::to_string(f.zeile) + ":"),
+                  std::string::npos)
+            << f.name << ": " << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos) << f.name << ": " << l.ausgabe;
+        fs::remove(p);
+    }
+    Lauf l = starte("--script /nonexistent/wendlinie.txt");
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.ausgabe.find("/nonexistent/wendlinie.txt: cannot be read"), std::string::npos)
+        << l.ausgabe;
+}
+
+TEST(RunnerCommandLine, BadOptionsEndWithStatusTwoAndHelpWithZero) {
+    struct Fall {
+        const char* argumente;
+        const char* erwartet;
+    } faelle[] = {
+        {"--bogus", "unknown option --bogus"},
+        {"--speed 9", "bad value for --speed: 9"},
+        {"--until 28:00:01", "bad value for --until"},
+        {"--until 4:61:00", "bad value for --until"},
+        {"--report xml", "bad value for --report"},
+        {"--seed", "--seed needs a value"},
+        {"--until 04:10:00 --snapshot-at 05:00:00", "is after --until"},
+        {"--data /nonexistent/folder --until 04:01:00", "could not start"},
+    };
+    for (const Fall& f : faelle) {
+        Lauf l = starte(f.argumente);
+        EXPECT_EQ(l.status, 2) << f.argumente << ": " << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos) << f.argumente << ": "
+                                                                 << l.ausgabe;
+    }
+    Lauf hilfe = starte("--help");
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_NE(hilfe.ausgabe.find("usage: wendlinie-sim"), std::string::npos);
+    // The night runs on to the runner's limit: 28:00:00 is a time it takes.
+    EXPECT_EQ(starte("--until 28:00:00 --snapshot-at 27:59:59 --help").status, 0);
+}
+
+// A snapshot shows the screen after the action of its moment.
+TEST(RunnerCommandLine, SnapshotShowsTheActionsOfItsMoment) {
+    const fs::path p = skript("nacht", "04:00:30 speed 5\n");
+    Lauf l = starte("--script " + p.string() + " --until 04:01:00 --snapshot-at 04:00:40");
+    EXPECT_EQ(l.status, 0) << l.ausgabe;
+    EXPECT_NE(l.ausgabe.find("\"clock\":\"04:00:40\""), std::string::npos);
+    EXPECT_NE(l.ausgabe.find("\"hscSpeed\":{\"value\":5}"), std::string::npos);
+    fs::remove(p);
+}
+
+}  // namespace
