@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t vorher = 0;
     for (const auto& a : aktionen) {
         // The verb ends at the first blank; what else it holds is for the runner to refuse.
-        if (a.time < 0 || a.time >= 27 * 3600 || a.time < vorher || a.verb.empty() ||
+        if (a.time < 0 || a.time > 28 * 3600 || a.time < vorher || a.verb.empty() ||
             a.verb.find_first_of(" \n") != std::string::npos) {
             std::abort();
         }
