@@ -261,6 +261,20 @@ struct FrmAusfahrt : Window {
     void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
+// The fault notice "Störungen & Besonderheiten": the day's faults as a list (one label each, with
+// the measuring train's heading in label 0), or one message of a major disturbance in label 0.
+struct FrmStoerung : Window {
+    FrmStoerung() {
+        caption = "Störungen & Besonderheiten";
+        width = 6690;
+        height = 2415;
+        cmdOK.caption = "Damit muß ich heute wohl leben!";
+        cmdOK.top = 1080;
+    }
+    Table<Label, 7> lblStör;  // lblStör(0..7)
+    Button cmdOK;
+};
+
 // --- windows of the display ------------------------------------------------------------------
 
 // Rows of the lists: index 0 is the header row, 1..15 the trains (1..5 the restrictions).
@@ -514,6 +528,7 @@ struct Screen {
     Window frmSchichtbericht{"Schichtbericht", false, 11000, 7500, ""};
 
     // --- faults, phone and written orders (operations) ------------------------------------------
+    FrmStoerung frmStörung;
     FrmNothalt frmNothalt;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------

@@ -21,6 +21,63 @@ bool verschlossen(int lage) {
            (halter == weiche::Verschlossen || halter == weiche::GestoertVerschlossen);
 }
 
+std::string gleisText(int t) {
+    return "track " + std::to_string(t);
+}
+
+// The line track paired with `t` in its block section (track 7 stands alone).
+int partner(int t) {
+    if (t == 7)
+        return 0;
+    return t % 2 == 1 ? t + 1 : t - 1;
+}
+
+// A disturbance's traces and its bookkeeping live and end together: every disturbance code belongs
+// to the current kind, and no track is closed or kept for orders without a code that asks for it.
+void stoerungsSpuren(const State& s, std::vector<std::string>& v) {
+    const int art = s.Stoer[30];
+    for (int t = 1; t <= 7; ++t) {
+        const int code = s.Stoer[t];
+        bool passt = true;
+        if (code == 11)
+            passt = art == t && (t == 1 || t == 3);
+        if (code == 15)
+            passt = art == t;
+        if (code == 16)
+            passt = art == 9;
+        if (code == 8)
+            passt = art == 11 && t == 6;
+        if ((code == 11 || code == 15 || code == 16) && s.Stoer[40] == 0)
+            passt = false;
+        if (!passt) {
+            v.push_back(gleisText(t) + " has code " + std::to_string(code) +
+                        " but the disturbance is of kind " + std::to_string(art));
+        }
+        const int gz = s.GleisZug[t];
+        if (gz == kNurMitBefehl || gz == kGesperrt) {
+            auto sperrt = [&](int x) {
+                const int c = x > 0 ? s.Stoer[x] : 0;
+                return c == 11 || c == 15 || c == 16;
+            };
+            if (!sperrt(t) && !sperrt(partner(t)))
+                v.push_back(gleisText(t) + " is blocked with " + std::to_string(gz) +
+                            " without a fault code");
+        }
+    }
+    for (int t : {11, 12, 13, 21, 22, 23, 24, 31, 32}) {
+        const int code = s.Stoer[t];
+        if ((code == 8 && art != 11) || (code == 9 && (art != 6 || s.Stoer[38] == 0))) {
+            v.push_back(gleisText(t) + " has code " + std::to_string(code) +
+                        " but the disturbance is of kind " + std::to_string(art));
+        }
+        const int gz = s.GleisZug[t];
+        if ((gz == kNurMitBefehl || gz == kGesperrt) && code == 0) {
+            v.push_back(gleisText(t) + " is blocked with " + std::to_string(gz) +
+                        " without a fault code");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> invariantenPruefen(const State& s) {
@@ -82,6 +139,8 @@ std::vector<std::string> invariantenPruefen(const State& s) {
             }
         }
     }
+
+    stoerungsSpuren(s, v);
 
     if (s.Spiel == 1 && s.ZuegeAktiv != aktiv) {
         v.push_back("ZuegeAktiv = " + std::to_string(s.ZuegeAktiv) + ", but " +

@@ -53,7 +53,8 @@ void programmStart(Game& g) {
     ui.frmAufhören.cmdJa.caption = "Na klar doch!";
     ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
 
-    ui.lblUhr.caption = uhrText(0, 0, 0);
+    // The clock shows the start of a shift from the first moment, not a midnight no game has.
+    ui.lblUhr.caption = uhrText(4, 0, 0);
     anzeigeFensterAnlegen(ui);
 
     // The game waits behind the about window; its button asks for the first game.

@@ -8,7 +8,7 @@ void belegen(Lauf& l, int gleis) {
     l.s.GleisZug[gleis] = static_cast<int16_t>(l.zug);
 }
 
-bool bahnhofsgleisFrei(Lauf& l, int gleis, bool oberleitung) {
+bool bahnhofsgleisFrei(Lauf& l, int gleis) {
     State& s = l.s;
     if (!l.belegt(gleis))
         return false;
@@ -20,8 +20,9 @@ bool bahnhofsgleisFrei(Lauf& l, int gleis, bool oberleitung) {
         s.SigFahrt[signal] = 0;
     if (s.Stoer[30] == 11 && s.Stoer[gleis] == 8)
         s.GleisZug[gleis] = kNurMitBefehl;
-    if (oberleitung)
-        AuslöserBahnhofsgleis(l.g, gleis);
+    // Catenary damage found by the train that leaves the track strikes on the release itself,
+    // wherever the walk releases it: a short train is out before its head reaches the next row.
+    AuslöserBahnhofsgleis(l.g, gleis);
     return true;
 }
 

@@ -26,9 +26,9 @@ struct Lauf {
 void belegen(Lauf& l, int gleis);
 
 // A station track the tail has left: free again, its exit signal back to stop (unless failed),
-// or kept for orders while the signal failure lasts. True when the train held it. With
-// `oberleitung` the damage that closes a station track may strike there.
-bool bahnhofsgleisFrei(Lauf& l, int gleis, bool oberleitung = false);
+// or kept for orders while the signal failure lasts; an armed catenary damage of a station track
+// may strike there. True when the train held it.
+bool bahnhofsgleisFrei(Lauf& l, int gleis);
 
 // Level crossing: red → yellow as the train approaches, green 12 s later; red once it is past.
 void bahnuebergangSchliessen(Lauf& l, Line& bue);

@@ -87,8 +87,8 @@ void lauf1(Lauf& l) {
         }
         if (l.hinter(7.6)) {
             bahnhofsgleisFrei(l, 11);
-            bahnhofsgleisFrei(l, 12, true);
-            bahnhofsgleisFrei(l, 13, true);
+            bahnhofsgleisFrei(l, 12);
+            bahnhofsgleisFrei(l, 13);
         }
         if (l.hinter(8.0))
             befehlVorbei(l);
@@ -146,9 +146,9 @@ void lauf1(Lauf& l) {
         if (l.hinter(12.9)) {
             if (bahnhofsgleisFrei(l, 21) && s.ZugBefehl[z] == 5)
                 s.ZugBefehl[z] = 0;
-            bahnhofsgleisFrei(l, 22, true);
+            bahnhofsgleisFrei(l, 22);
             bahnhofsgleisFrei(l, 23);
-            bahnhofsgleisFrei(l, 24, true);
+            bahnhofsgleisFrei(l, 24);
         }
         if (l.hinter(13.3))
             befehlVorbei(l);
@@ -217,7 +217,7 @@ void lauf1(Lauf& l) {
         }
         if (l.hinter(21.2)) {
             bahnhofsgleisFrei(l, 31);
-            bahnhofsgleisFrei(l, 32, true);
+            bahnhofsgleisFrei(l, 32);
         }
         if (l.hinter(21.5))
             befehlVorbei(l);

@@ -66,7 +66,7 @@ void lauf2(Lauf& l) {
         belegen(l, 6);
         if (l.hinter(20.5)) {
             bahnhofsgleisFrei(l, 31);
-            bahnhofsgleisFrei(l, 32, true);
+            bahnhofsgleisFrei(l, 32);
         }
         if (l.hinter(20.1)) {
             befehlVorbei(l);
@@ -121,9 +121,9 @@ void lauf2(Lauf& l) {
         bahnuebergangSchliessen(l, g.ui.LineBü03);
         if (l.hinter(12.2)) {
             bahnhofsgleisFrei(l, 21);
-            bahnhofsgleisFrei(l, 22, true);
+            bahnhofsgleisFrei(l, 22);
             bahnhofsgleisFrei(l, 23);
-            bahnhofsgleisFrei(l, 24, true);
+            bahnhofsgleisFrei(l, 24);
         }
         if (l.hinter(11.7)) {
             befehlVorbei(l);
@@ -181,8 +181,8 @@ void lauf2(Lauf& l) {
             bahnuebergangSchliessen(l, g.ui.LineBü01);
         if (l.hinter(6.9)) {
             bahnhofsgleisFrei(l, 11);
-            bahnhofsgleisFrei(l, 12, true);
-            bahnhofsgleisFrei(l, 13, true);
+            bahnhofsgleisFrei(l, 12);
+            bahnhofsgleisFrei(l, 13);
         }
         if (l.hinter(6.5)) {
             befehlVorbei(l);

@@ -16,7 +16,8 @@ std::string aufgehobenText(const std::string& gleis) {
 // the track is empty: 05:31..06:30, or 17:11..18:10 when a train kept the track until after 08:20.
 void BahnhofsgleiseFreigeben(Game& g) {
     State& s = g.s;
-    static constexpr int kGleise[] = {12, 13, 21, 22, 23, 24, 31};  // track 32 stays closed
+    // Track 32 is not lifted by time: a closure there ends with the fault help for Bieblach.
+    static constexpr int kGleise[] = {12, 13, 21, 22, 23, 24, 31};
     for (int t : kGleise) {
         if (s.Stoer[t] < 3 || s.Stoer[t] > 7)
             continue;
@@ -35,6 +36,8 @@ void BahnhofsgleiseFreigeben(Game& g) {
             if (s.FahrStr[6] != 0 || s.FahrStr[7] != 0)
                 continue;
         }
+        // The catenary damage of a disturbance ends with its closure: nothing else is left of it.
+        const bool stoerungsSpur = istStoerungsSpur(s, t);
         if (s.Stoer[t] < 6)
             s.Stoer[43] = 0;
         if (s.Stoer[t] > 5)
@@ -50,6 +53,8 @@ void BahnhofsgleiseFreigeben(Game& g) {
             }
         }
         Weichen(g);
+        if (stoerungsSpur)
+            stoerungBeenden(g);
         zeigeHinweis(g, hinweis::Mittel, aufgehobenText(std::to_string(t)));
     }
 }

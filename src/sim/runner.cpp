@@ -8,6 +8,7 @@
 #include "game/invariants.h"
 #include "game/tick.h"
 #include "game/windows.h"
+#include "operations/faults.h"
 #include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 
@@ -42,6 +43,28 @@ std::optional<int32_t> parseClock(const std::string& text) {
     if (t > kLetzteSekunde)
         return std::nullopt;
     return t;
+}
+
+std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text) {
+    std::vector<std::pair<int, int>> liste;
+    if (text == "none")
+        return liste;
+    size_t anfang = 0;
+    while (anfang <= text.size()) {
+        size_t ende = text.find(',', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        int gleis = 0, code = 0;
+        char rest = 0;
+        const std::string teil = text.substr(anfang, ende - anfang);
+        if (std::sscanf(teil.c_str(), "%d:%d%c", &gleis, &code, &rest) != 2 ||
+            !tagesstoerungMoeglich(gleis, code)) {
+            return std::nullopt;
+        }
+        liste.emplace_back(gleis, code);
+        anfang = ende + 1;
+    }
+    return liste;
 }
 
 bool schichtZuEnde(const Game& g) {
@@ -96,7 +119,10 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         if (s.Spiel == 1 && !r.started && o.ohneStoerungen) {
             for (int flagge : {46, 47, 48, 49})
                 s.Stoer[flagge] = 1;
+            s.Stoer[20] = 1;  // the measuring train's report counts as made: no new findings
         }
+        if (s.Spiel == 1 && !r.started && o.stoerungenAmStart)
+            tagesstoerungenErsetzen(g, *o.stoerungenAmStart);
         // A game that ends in its own setup (a missing timetable file) never started.
         if (s.Spiel == 1 && !platform.quitCalled)
             r.started = true;

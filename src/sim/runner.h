@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform.h"
@@ -27,9 +28,13 @@ struct RunOptions {
     int speed = 1;
     std::optional<int32_t> until;  // game seconds; none = until the end of the shift
     bool autopilot = false;
-    // A day without major disturbances: the generator's once-a-day flags start as used up. Until
-    // the fault help, the phone and written orders exist, nobody could clear one.
+    // A day without major disturbances and without the measuring train's findings: the
+    // generator's flags start as used up and its report as made. The start-of-day faults stay.
+    // Until the fault help, the phone and written orders exist, nobody could clear a disturbance.
     bool ohneStoerungen = false;
+    // Start-of-day faults (track, code) placed instead of the drawn ones; none: as drawn. An empty
+    // list gives a day with only the walkway note.
+    std::optional<std::vector<std::pair<int, int>>> stoerungenAmStart;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
     // Called once, right after the pass that first broke an invariant, with what it broke: the
@@ -60,6 +65,10 @@ bool schichtZuEnde(const Game& g);
 
 // "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
 std::string clockText(int32_t zeitWert);
+
+// "13:5,22:6" → the start-of-day faults (track, code); "none" → an empty list; nothing when
+// malformed or when a code cannot stand on its track.
+std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text);
 
 // "04:30:00" or "25:10:00" (after midnight, up to 28:00:00) → game seconds; nothing when
 // malformed.

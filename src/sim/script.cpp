@@ -1,10 +1,13 @@
 #include "sim/script.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <fstream>
 
 #include "core/game.h"
 #include "game/actions.h"
+#include "operations/faults.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
@@ -17,6 +20,22 @@ std::string trim(const std::string& s) {
         return {};
     auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+// "arm KIND" or "arm 11 TRACK SIDE": arms a major disturbance as the fault generator would. Not a
+// player's command: it lets a script practise or test each kind on purpose. Checks the text, and
+// with a game arms it; the reason when it cannot.
+std::string scharfPruefen(const std::string& args, Game* g) {
+    int art = 0, gleis = 0, seite = 0;
+    char rest = 0;
+    const int n = std::sscanf(args.c_str(), "%d %d %d %c", &art, &gleis, &seite, &rest);
+    const bool gut = (n == 1 && art >= 1 && art <= 9) || (n == 3 && art == 11);
+    if (!gut)
+        return "expected 'arm 1..9' or 'arm 11 TRACK SIDE'";
+    if (g && !stoerungScharfMachen(*g, art, gleis, seite))
+        return "arm " + args +
+               ": not possible now (a disturbance is armed, or the track is not free)";
+    return {};
 }
 
 }  // namespace
@@ -52,7 +71,9 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
         a.time = *time;
         a.verb = rest.substr(0, sp2);
         a.args = sp2 == std::string::npos ? "" : trim(rest.substr(sp2 + 1));
-        if (std::string e = eingabePruefen(a.verb, a.args); !e.empty()) {
+        const std::string e =
+            a.verb == "arm" ? scharfPruefen(a.args, nullptr) : eingabePruefen(a.verb, a.args);
+        if (!e.empty()) {
             fehler(lineNo, e);
             continue;
         }
@@ -70,6 +91,8 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
 }
 
 std::string perform(Game& g, const Action& a) {
+    if (a.verb == "arm")
+        return scharfPruefen(a.args, &g);
     return eingabeAusfuehren(g, a.verb, a.args);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "game/commands.h"
 #include "ui/commands.h"
@@ -37,11 +38,35 @@ GameDialog::GameDialog(QWidget* parent, Game& g, std::string_view fenster,
     : GameDialog(parent, fensterModell(g.ui, fensterZeile(fenster)),
                  fensterZeile(fenster).obenauf) {
     const Fenster& f = fensterZeile(fenster);
+    fenster_ = &f;
     game_ = &g;
+    // Notices that come and go by themselves must not take the keyboard from the player.
+    if (f.name == "frmVormeldung" || f.name == "frmAusfahrt")
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    if (f.groesseVariabel)
+        setSizeGripEnabled(true);
     rendered_ = rendered;
     setObjectName(QString::fromUtf8(f.name));
     if (!f.schliessen.empty())
         onClose = befehlAls(g, f.schliessen, std::move(rendered));
+}
+
+void GameDialog::erstesMalPlatzieren() {
+    if (platziert_ || !fenster_)
+        return;
+    platziert_ = true;
+    QRect bezug;
+    if (fenster_->platz == Platz::Bildschirmmitte) {
+        QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+        if (s)
+            bezug = s->availableGeometry();
+    } else if (fenster_->platz == Platz::Hauptfenstermitte && parentWidget()) {
+        bezug = parentWidget()->frameGeometry();
+    }
+    // Free windows are left to the window manager the first time; afterwards every window keeps
+    // the place the player gave it, since it is only hidden, never destroyed.
+    if (bezug.isValid())
+        move(bezug.center() - QPoint(width() / 2, height() / 2));
 }
 
 QPushButton* GameDialog::addCommandButton(int x, int y, int w, int h, std::string_view befehl) {
@@ -68,6 +93,8 @@ void GameDialog::syncWindow(const Window& model) {
     if (windowTitle() != caption)
         setWindowTitle(caption);
     if (isVisible() != model.visible) {
+        if (model.visible)
+            erstesMalPlatzieren();
         syncing_ = true;
         setVisible(model.visible);
         if (model.visible)

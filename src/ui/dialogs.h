@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/screen.h"
+#include "game/commands.h"
 
 namespace wl::ui {
 
@@ -34,6 +35,11 @@ protected:
     QPushButton* schliessKnopf(int x, int y, int w, std::string_view befehl);
 
 private:
+    // Puts the window where the window table says, the first time it appears.
+    void erstesMalPlatzieren();
+
+    const Fenster* fenster_ = nullptr;
+    bool platziert_ = false;
     Game* game_ = nullptr;
     std::function<void()> rendered_;
     int widthTw_ = 0;

@@ -45,6 +45,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildPanel();
+    // A fixed border: the panel has one size, and a maximised window would only add blank space.
+    setFixedSize(sizeHint());
 
     auto rendered = [this] { sync(); };
     frmVamo_ = new AboutWindow(this, g, rendered);
@@ -60,6 +62,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmAuswertung_ = new StatisticsWindow(this, g, rendered);
     frmVormeldung_ = new AnnouncementNoticeWindow(this, g, rendered);
     frmAusfahrt_ = new ExitNoticeWindow(this, g);
+    frmStoerung_ = new FaultWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(this, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
@@ -88,6 +91,9 @@ void MainWindow::buildMenus() {
         }
         QAction* a = menu->addAction(QString::fromUtf8(b.caption));
         a->setShortcut(QKeySequence(QString::fromUtf8(b.taste), QKeySequence::PortableText));
+        // The shortcuts work from every window of the game; a text field being edited keeps
+        // its own keys (Qt asks it first).
+        a->setShortcutContext(Qt::ApplicationShortcut);
         binde(a, g_, b.name, rendered);
         if (b.haken) {
             a->setCheckable(true);
@@ -311,6 +317,7 @@ void MainWindow::sync() {
     frmAuswertung_->sync();
     frmVormeldung_->sync();
     frmAusfahrt_->sync();
+    frmStoerung_->sync();
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();

@@ -14,6 +14,7 @@
 #include "ui/diagram_view.h"
 #include "ui/emergency_window.h"
 #include "ui/entry_window.h"
+#include "ui/fault_window.h"
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
@@ -78,6 +79,7 @@ private:
     StatisticsWindow* frmAuswertung_ = nullptr;
     AnnouncementNoticeWindow* frmVormeldung_ = nullptr;
     ExitNoticeWindow* frmAusfahrt_ = nullptr;
+    FaultWindow* frmStoerung_ = nullptr;
     EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;

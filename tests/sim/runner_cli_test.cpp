@@ -98,13 +98,14 @@ TEST(RunnerCommandLine, BadOptionsEndWithStatusTwoAndHelpWithZero) {
     for (const Fall& f : faelle) {
         Lauf l = starte(f.argumente);
         EXPECT_EQ(l.status, 2) << f.argumente << ": " << l.ausgabe;
-        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos) << f.argumente << ": "
-                                                                 << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos)
+            << f.argumente << ": " << l.ausgabe;
     }
     Lauf hilfe = starte("--help");
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(hilfe.ausgabe.find("usage: wendlinie-sim"), std::string::npos);
-    // The night runs on to the runner's limit: 28:00:00 is a time it takes.
+    // Every documented option is known; the night runs on to the runner's limit, 28:00:00.
+    EXPECT_EQ(starte("--graph /tmp/wendlinie-graph.svg --runs-report --help").status, 0);
     EXPECT_EQ(starte("--until 28:00:00 --snapshot-at 27:59:59 --help").status, 0);
 }
 

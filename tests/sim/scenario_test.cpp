@@ -27,9 +27,12 @@ std::map<int32_t, Bild> spielen(const char* skript, const std::vector<int32_t>& 
     std::map<int32_t, Bild> bilder;
     sim::RunOptions o;
     o.until = zeiten.back() + 1;
+    // The night's damage is drawn per day; the scenario needs its tracks open.
+    o.stoerungenAmStart.emplace();
     o.afterTick = [&](Game& g) {
         while (naechste < aktionen.size() && aktionen[naechste].time <= g.s.ZeitWert) {
-            EXPECT_EQ(sim::perform(g, aktionen[naechste]), "") << "line " << aktionen[naechste].line;
+            EXPECT_EQ(sim::perform(g, aktionen[naechste]), "")
+                << "line " << aktionen[naechste].line;
             ++naechste;
         }
         for (int32_t t : zeiten) {
@@ -42,7 +45,9 @@ std::map<int32_t, Bild> spielen(const char* skript, const std::vector<int32_t>& 
         }
     };
     test::FakePlatform platform;
-    Game g(platform, 1);
+    // A day on which the first freight train runs early and on time (the draws of the day, its
+    // delays and faults among them, follow from the seed).
+    Game g(platform, 7);
     sim::run(platform, g, o);
     return bilder;
 }

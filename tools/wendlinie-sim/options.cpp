@@ -21,9 +21,9 @@ std::filesystem::path executableFolder() {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o :
-         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
-          "--no-faults", "--punctual", "--script", "--snapshot-at", "--report", "--runs-report"}) {
+    for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
+                          "--autopilot", "--no-faults", "--faults-at-start", "--punctual",
+                          "--script", "--snapshot-at", "--report", "--runs-report", "--graph"}) {
         if (arg == o)
             return true;
     }
@@ -35,12 +35,13 @@ bool bekannt(const std::string& arg) {
 const char* const kUsage =
     "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
     "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
-    "                     [--punctual] [--script FILE] [--snapshot-at HH:MM:SS]...\n"
+    "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
+    "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
     "                     [--random-player SEED] [--out DIR]\n"
     "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
-    "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N.\n"
+    "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N, arm KIND | arm 11 TRACK SIDE.\n"
     "Exit status: 0 all well, 1 an invariant was broken, 2 bad options or script, or the game\n"
     "could not start.\n";
 
@@ -107,6 +108,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.until.reset();
         } else if (arg == "--until" && parseClock(*v)) {
             r.until = parseClock(*v);
+        } else if (arg == "--faults-at-start" && parseFaultList(*v)) {
+            r.stoerungenAmStart = parseFaultList(*v);
         } else if (arg == "--script") {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {

@@ -1,0 +1,58 @@
+#include "ui/fault_window.h"
+
+#include <algorithm>
+
+#include "game/fault_window.h"
+#include "ui/sync.h"
+#include "ui/twips.h"
+
+namespace wl::ui {
+
+namespace {
+
+// The labels stand 720 twips apart, one per listed fault; the button follows the last one.
+constexpr int kLinks = 120;
+constexpr int kBreite = 6330;
+constexpr int kAbstand = 720;
+constexpr int kKnopfBreite = 3735;
+
+}  // namespace
+
+FaultWindow::FaultWindow(QWidget* parent, Game& g, std::function<void()> rendered)
+    : GameDialog(parent, g.ui.frmStörung, true), g_(g) {
+    for (int i = 0; i <= 7; ++i) {
+        lines_[i] = addLabel(kLinks, 120 + kAbstand * i, kBreite, kAbstand - 60);
+        lines_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    const FrmStoerung& m = g.ui.frmStörung;
+    ok_ = addButton((m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375,
+                    m.cmdOK.caption);
+    ok_->setDefault(true);
+    auto ok = [&g, rendered] {
+        onStoerungOk(g);
+        rendered();
+    };
+    connect(ok_, &QPushButton::clicked, this, ok);
+    onClose = ok;
+}
+
+void FaultWindow::sync() {
+    const FrmStoerung& m = g_.ui.frmStörung;
+    // A single message has the room down to the button to itself.
+    const bool einzeln = !m.lblStör[1].visible;
+    for (int i = 0; i <= 7; ++i) {
+        const Label& l = m.lblStör[i];
+        setText(lines_[i], l.caption);
+        setShown(lines_[i], l.visible);
+        const int hoehe = einzeln && i == 0 ? std::max(kAbstand, m.cmdOK.top - 180) : kAbstand - 60;
+        QRect r = rectTw(kLinks, 120 + kAbstand * i, kBreite, hoehe);
+        if (lines_[i]->geometry() != r)
+            lines_[i]->setGeometry(r);
+    }
+    QRect okRect = rectTw((m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375);
+    if (ok_->geometry() != okRect)
+        ok_->setGeometry(okRect);
+    syncWindow(m);
+}
+
+}  // namespace wl::ui

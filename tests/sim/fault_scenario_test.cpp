@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game.h"
+#include "sim/fake_platform.h"
+#include "sim/runner.h"
+#include "sim/script.h"
+
+namespace wl {
+namespace {
+
+int32_t um(int h, int m) {
+    return h * 3600 + m * 60;
+}
+
+// A day with known start-of-day faults: a points failure closes Debschwitz 13 and fails one of
+// its points until the hour after half past five, when the empty track is given back.
+TEST(FaultScenario, PointsFailureOnThirteenLiftedInTheMorningHour) {
+    auto liste = sim::parseFaultList("13:5,22:6");
+    ASSERT_TRUE(liste);
+    sim::RunOptions o;
+    o.stoerungenAmStart = *liste;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.until = um(6, 32);
+    bool frueh = false, gehoben = false;
+    int32_t aufgehoben = 0;
+    o.afterTick = [&](Game& g) {
+        const State& s = g.s;
+        if (s.ZeitWert == um(4, 1)) {
+            frueh = true;
+            EXPECT_EQ(s.Stoer[13], 5);
+            EXPECT_EQ(s.GleisZug[13], kGesperrt);
+            EXPECT_GE(s.WeicheLage[11], 31);  // failed (a route may ask for its good branch)
+            EXPECT_EQ(s.Stoer[22], 6);
+            EXPECT_EQ(g.ui.frmStörung.lblStör[1].caption,
+                      "Das Gleis 13 wegen einer Weichenstörung vorrübergehend gesperrt. Dieser "
+                      "Schaden wurde bei nächtlichen Wartungsarbeiten entdeckt und dessen "
+                      "Beseitigung wird noch etwa bis gegen 6 Uhr dauern.");
+        }
+        if (!gehoben && s.Stoer[13] == 0 && frueh) {
+            gehoben = true;
+            aufgehoben = s.ZeitWert;
+            EXPECT_EQ(s.GleisZug[13], 0);
+            EXPECT_LT(s.WeicheLage[11], 30);
+        }
+    };
+    test::FakePlatform platform;
+    Game g(platform, 3);
+    auto r = sim::run(platform, g, o);
+    EXPECT_EQ(r.violationCount, 0) << (r.violations.empty() ? "" : r.violations.front());
+    EXPECT_TRUE(gehoben);
+    EXPECT_GT(aufgehoben, um(5, 31) - 1);
+    EXPECT_LT(aufgehoben, um(6, 32));
+}
+
+TEST(FaultScenario, FaultListOption) {
+    EXPECT_EQ(sim::parseFaultList("none")->size(), 0u);
+    EXPECT_EQ(sim::parseFaultList("13:5,2:13")->size(), 2u);
+    for (const char* falsch : {"", "13", "13:2", "11:3", "1:13", "13:5,", "13:5x", "32:15"})
+        EXPECT_FALSE(sim::parseFaultList(falsch)) << falsch;
+}
+
+// Each kind armed from a script on an autopiloted day. The autopilot gives no written orders, so
+// trains wait before the blocked sections; the kinds that end by time must end in their window,
+// those that wait for the fault help or an order must still wait, and the invariants hold.
+struct Art {
+    const char* arm;
+    int kind;
+    int minLift, maxLift;  // minutes after striking; 0, 0: waits for a remedy
+    int bisStunde = 15;    // the day is played until this hour
+};
+
+class ArmedKind : public ::testing::TestWithParam<Art> {};
+
+TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
+    const Art& a = GetParam();
+    sim::Action arm{1, um(10, 0), "arm", a.arm};
+    sim::RunOptions o;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    o.until = um(a.bisStunde, 0);
+    bool armed = false;
+    int32_t zugeschlagen = 0, beendet = 0;
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (!armed && s.ZeitWert >= arm.time) {
+            armed = true;
+            EXPECT_EQ(sim::perform(g, arm), "");
+            EXPECT_EQ(s.Stoer[30], a.kind == 11 ? 11 : a.kind);
+        }
+        const bool platziert = a.kind == 6 ? s.Stoer[38] != 0 : s.Stoer[40] != 0;
+        if (armed && zugeschlagen == 0 && platziert)
+            zugeschlagen = s.ZeitWert;
+        if (zugeschlagen != 0 && beendet == 0 && s.Stoer[30] == 0)
+            beendet = s.ZeitWert;
+    };
+    test::FakePlatform platform;
+    Game g(platform, 1);
+    auto r = sim::run(platform, g, o);
+    EXPECT_EQ(r.violationCount, 0) << (r.violations.empty() ? "" : r.violations.front());
+    if (a.kind == 6 && zugeschlagen == 0) {
+        // No freight train stood still in time: dropped after its 45 minutes.
+        EXPECT_EQ(g.s.Stoer[30], 0);
+        return;
+    }
+    ASSERT_NE(zugeschlagen, 0) << "kind " << a.kind << " never struck";
+    if (a.maxLift == 0) {
+        EXPECT_EQ(beendet, 0) << "kind " << a.kind;
+        return;
+    }
+    ASSERT_NE(beendet, 0) << "kind " << a.kind << " never ended";
+    const int minuten = (beendet - zugeschlagen) / 60;
+    EXPECT_GE(minuten, a.minLift) << "kind " << a.kind;
+    EXPECT_LE(minuten, a.maxLift) << "kind " << a.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ArmedKind,
+    ::testing::Values(Art{"1", 1, 91, 180, 14},  // the sections must be free as well
+                      Art{"2", 2, 91, 180, 14}, Art{"3", 3, 91, 180, 14}, Art{"4", 4, 91, 180, 14},
+                      Art{"5", 5, 91, 180, 14}, Art{"7", 7, 91, 180, 14},
+                      Art{"8", 8, 0, 480, 19},       // lifted with the station faults, 17:11..18:10
+                      Art{"9", 9, 0, 0, 12},         // waits for a train with an order
+                      Art{"11 23 2", 11, 0, 0, 12},  // waits for the fault help
+                      Art{"6", 6, 16, 75, 13}));
+
+}  // namespace
+}  // namespace wl
