@@ -96,9 +96,9 @@ TEST(RandomPlayerRepeat, TheFailingMomentIsWrittenForAReplay) {
     Game g(platform, 5);
     g.s.ZeitWert = 4 * 3600 + 8 * 60 + 2;
     sim::Verlauf verlauf{"wendlinie-sim --seed 5 --random-player 5", {}};
-    verlauf.aktionen.push_back({0, 4 * 3600 + 5 * 60 + 10, "check", "Li 1"});
-    verlauf.aktionen.push_back({0, 4 * 3600 + 8 * 60 + 2, "press", "Einfahrt stellen!"});
-    verlauf.aktionen.push_back({0, 25 * 3600 + 1, "click", "Gleis_Vorm_Re5"});
+    verlauf.aktionen.push_back({0, 4 * 3600 + 5 * 60 + 10, "check", "Li 1", {}});
+    verlauf.aktionen.push_back({0, 4 * 3600 + 8 * 60 + 2, "press", "Einfahrt stellen!", {}});
+    verlauf.aktionen.push_back({0, 25 * 3600 + 1, "click", "Gleis_Vorm_Re5", {}});
 
     auto dateien =
         sim::fehlerAblegen(ordner / "lauf", verlauf, g, "04:08:02 zwei Züge in Gleis 12");
