@@ -42,10 +42,15 @@ for bin in "$build"/bin/*_fuzz; do
             continue
         }
     fi
-    # New inputs go to the first folder; the seeds and kept inputs are read as well.
+    # New inputs go to the first folder; the seeds and kept inputs are read as well. A target
+    # without kept inputs has no regression folder (git keeps no empty folders).
+    folders=("$work/$name/new" "$work/$name/seeds")
+    if [ -d "$regressions" ]; then
+        folders+=("$regressions")
+    fi
     if ! "$bin" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
-        "$work/$name/new" "$work/$name/seeds" "$regressions" > "$build/$name.log" 2>&1; then
+        "${folders[@]}" > "$build/$name.log" 2>&1; then
         echo "$name: crash or failure, see $build/$name.log and $build/crashes/"
         tail -n 40 "$build/$name.log"
         status=1
