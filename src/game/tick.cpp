@@ -159,6 +159,11 @@ void takt(Game& g) {
         if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt)
             EndAuswertung(g);
         Programm(g);
+    } else {
+        // The trains move by the seconds since the last pass. While no pass runs (the restart
+        // question is open) the clock goes on; on the answer "no" the trains must not make up
+        // those minutes in one jump, past their signals and beyond the end of the line.
+        s.ZeitAlt = s.ZeitWert;
     }
     if (s.Spiel == 2) {
         s.Spiel = 1;

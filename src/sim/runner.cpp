@@ -108,7 +108,9 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     platform.inputAnswers.push_back(o.name);
     State& s = g.s;
     RunResult r;
-    auto verstoss = [&r](std::string text) {
+    auto verstoss = [&](std::string text) {
+        if (r.violationCount == 0 && o.beimErstenVerstoss)
+            o.beimErstenVerstoss(g, text);
         ++r.violationCount;
         if (r.violations.size() < kMeldungen)
             r.violations.push_back(std::move(text));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "options.h"
 #include "runs.h"
 #include "sim/fake_platform.h"
+#include "sim/random_player.h"
 #include "sim/runner.h"
 #include "sim/script.h"
 
@@ -208,6 +210,10 @@ int main(int argc, char** argv) {
     sim::Fahrtenbuch fahrtenbuch;
     Fahrtenschreiber schreiber;
     bool puenktlich = false;
+    std::optional<sim::ZufallsSpieler> zufall;
+    if (o.randomPlayer)
+        zufall.emplace(*o.randomPlayer);
+    sim::Verlauf verlauf{o.aufruf, {}};
     o.run.afterTick = [&](Game& g) {
         if (o.punctual && !puenktlich && g.s.Spiel == 1) {
             sim::puenktlicherTag(g.s);
@@ -222,7 +228,14 @@ int main(int argc, char** argv) {
                 scriptFehler = o.script.string() + ":" + std::to_string(a.line) + ": at " +
                                clockText(g.s.ZeitWert) + ": " + e;
                 return;
+            } else {
+                verlauf.aktionen.push_back(a);
+                verlauf.aktionen.back().time = g.s.ZeitWert;
             }
+        }
+        if (zufall) {
+            if (auto a = zufall->spielen(g))
+                verlauf.aktionen.push_back(*a);
         }
         for (size_t i = 0; i < o.snapshots.size(); ++i) {
             if (snapped[i] || o.snapshots[i] > g.s.ZeitWert || g.s.Spiel != 1)
@@ -235,6 +248,13 @@ int main(int argc, char** argv) {
         }
     };
 
+    o.run.beimErstenVerstoss = [&](Game& g, const std::string& verstoss) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.out, ec);
+        auto stem = o.out / ("wendlinie-sim-" + std::to_string(o.run.seed) + "-failure");
+        for (const auto& datei : sim::fehlerAblegen(stem, verlauf, g, verstoss))
+            std::fprintf(stderr, "wendlinie-sim: the failing moment is in %s\n", datei.c_str());
+    };
     o.run.stop = [&] { return !scriptFehler.empty(); };
 
     test::FakePlatform platform;
