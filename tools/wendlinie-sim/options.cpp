@@ -21,9 +21,9 @@ std::filesystem::path executableFolder() {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o :
-         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
-          "--no-faults", "--punctual", "--script", "--snapshot-at", "--report", "--runs-report"}) {
+    for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
+                          "--autopilot", "--no-faults", "--punctual", "--script", "--snapshot-at",
+                          "--report", "--runs-report", "--graph", "--replay"}) {
         if (arg == o)
             return true;
     }
@@ -36,8 +36,10 @@ const char* const kUsage =
     "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
     "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
     "                     [--punctual] [--script FILE] [--snapshot-at HH:MM:SS]...\n"
-    "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
-    "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
+    "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--replay FILE]\n"
+    "                     [--help]\n"
+    "Plays a shift without a window, or with --replay a recorded one (aufzeichnung.dat).\n"
+    "Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
     "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N.\n"
     "Exit status: 0 all well, 1 an invariant was broken, 2 bad options or script, or the game\n"
@@ -104,6 +106,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--replay") {
+            o.replay = *v;
         } else if (arg == "--graph") {
             o.graph = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {

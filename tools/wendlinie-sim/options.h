@@ -18,6 +18,7 @@ struct Options {
     bool runs = false;               // --runs-report: every train's run against its timetable
     bool help = false;               // --help: print the usage and end
     std::filesystem::path graph;     // --graph FILE.svg: the day's train graph
+    std::filesystem::path replay;    // --replay FILE: plays a recorded shift instead of a new one
 };
 
 extern const char* const kUsage;

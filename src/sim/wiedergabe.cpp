@@ -1,0 +1,87 @@
+#include "sim/wiedergabe.h"
+
+#include "core/game.h"
+#include "game/tick.h"
+#include "game/windows.h"
+#include "sim/runner.h"
+#include "sim/script.h"
+
+namespace wl::sim {
+
+WiedergabePlattform::WiedergabePlattform(const Aufzeichnung& a, std::filesystem::path ordner)
+    : a_(a), ordner_(std::move(ordner)) {}
+
+const Ereignis* WiedergabePlattform::naechstes() const {
+    if (pos_ >= a_.ereignisse.size())
+        return nullptr;
+    return &a_.ereignisse[pos_];
+}
+
+const Ereignis* WiedergabePlattform::lesen(char art) {
+    const Ereignis* e = naechstes();
+    if (e == nullptr || e->art != art) {
+        if (!ausDemTritt) {
+            ausDemTritt = true;
+            fehler = "event " + std::to_string(pos_ + 1) + ": the game read '" +
+                     std::string(1, art) + "' where the replay has " +
+                     (e ? "'" + std::string(1, e->art) + "'" : std::string("its end"));
+        }
+        return nullptr;
+    }
+    ++pos_;
+    return e;
+}
+
+double WiedergabePlattform::clockSeconds() {
+    if (const Ereignis* e = lesen('c'))
+        letzteZeit_ = e->sekunden;
+    return letzteZeit_;
+}
+
+Date WiedergabePlattform::today() {
+    const Ereignis* e = lesen('d');
+    return e ? e->datum : Date{};
+}
+
+std::optional<std::string> WiedergabePlattform::inputBox(std::string_view, std::string_view,
+                                                         std::string_view defaultText) {
+    const Ereignis* e = lesen('i');
+    if (e == nullptr)
+        return std::string(defaultText);
+    return e->text;
+}
+
+WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
+                               const std::function<void(Game&)>& afterTick) {
+    WiedergabeErgebnis r;
+    programmStart(g);
+    while (const Ereignis* e = p.naechstes()) {
+        if (p.ausDemTritt || p.quitCalled)
+            break;
+        if (e->art == 't') {
+            p.weiter();
+            tick(g);
+            ++r.ticks;
+            if (afterTick)
+                afterTick(g);
+        } else if (e->art == 'b') {
+            Action a;
+            a.verb = e->verb;
+            a.args = e->text.value_or("");
+            p.weiter();
+            perform(g, a);
+        } else if (e->art == 'q') {
+            p.weiter();
+            break;
+        } else {
+            // A reading the game did not take: it has gone another way than when recorded.
+            p.ausDemTritt = true;
+            p.fehler = "a recorded reading was not taken at this place";
+        }
+    }
+    r.ok = !p.ausDemTritt;
+    r.fehler = p.fehler;
+    return r;
+}
+
+}  // namespace wl::sim
