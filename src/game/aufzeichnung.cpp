@@ -3,6 +3,9 @@
 #include <charconv>
 #include <fstream>
 
+#include "core/game.h"
+#include "game/commands.h"
+
 namespace wl {
 
 namespace {
@@ -78,10 +81,28 @@ void AufzeichnendePlattform::takt() {
     zeile("t");
 }
 
-void AufzeichnendePlattform::befehl(const std::string& verb, const std::string& args) {
-    zeile("b " + verb + (args.empty() ? "" : " " + maskieren(args)));
+void AufzeichnendePlattform::befehl(const std::string& name, int wert) {
+    zeile("b " + std::to_string(wert) + " " + maskieren(name));
     if (datei_ != nullptr)
         std::fflush(datei_);
+}
+
+Aufnahme::Aufnahme(Game& g) : rec_(dynamic_cast<AufzeichnendePlattform*>(&g.platform)) {
+    if (rec_ == nullptr)
+        return;
+    rec_->takt();
+    ++rec_->tiefe_;
+}
+
+Aufnahme::Aufnahme(Game& g, const Befehl& b, int wert)
+    : rec_(dynamic_cast<AufzeichnendePlattform*>(&g.platform)) {
+    if (rec_ != nullptr && rec_->tiefe_++ == 0)
+        rec_->befehl(steuerungsName(b), wert);
+}
+
+Aufnahme::~Aufnahme() {
+    if (rec_ != nullptr)
+        --rec_->tiefe_;
 }
 
 double AufzeichnendePlattform::clockSeconds() {
@@ -105,6 +126,11 @@ std::optional<std::string> AufzeichnendePlattform::inputBox(std::string_view tit
     auto a = echt_.inputBox(title, prompt, defaultText);
     zeile(a ? "i " + maskieren(*a) : std::string("i-"));
     return a;
+}
+
+void AufzeichnendePlattform::messageBox(std::string_view text) {
+    echt_.messageBox(text);
+    zeile("m");
 }
 
 void AufzeichnendePlattform::quit() {
@@ -148,6 +174,7 @@ std::optional<Aufzeichnung> aufzeichnungLesen(const std::filesystem::path& datei
                     return falsch();
                 continue;
             case 't':
+            case 'm':
             case 'q':
                 if (z.size() != 1)
                     return falsch();
@@ -172,11 +199,11 @@ std::optional<Aufzeichnung> aufzeichnungLesen(const std::filesystem::path& datei
                 e.text = demaskieren(rest);
                 break;
             case 'b': {
-                if (rest.empty())
-                    return falsch();
                 auto sp = rest.find(' ');
-                e.verb = std::string(rest.substr(0, sp));
-                e.text = sp == std::string_view::npos ? "" : demaskieren(rest.substr(sp + 1));
+                if (sp == std::string_view::npos || sp + 1 == rest.size() ||
+                    !zahl(rest.substr(0, sp), e.wert))
+                    return falsch();
+                e.text = demaskieren(rest.substr(sp + 1));
                 break;
             }
             default:

@@ -1,10 +1,10 @@
 #include "sim/wiedergabe.h"
 
 #include "core/game.h"
+#include "game/commands.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "sim/runner.h"
-#include "sim/script.h"
 
 namespace wl::sim {
 
@@ -43,8 +43,23 @@ Date WiedergabePlattform::today() {
     return e ? e->datum : Date{};
 }
 
+void WiedergabePlattform::offenerDialog() {
+    while (spiel != nullptr && !ausDemTritt && naechstes() && naechstes()->art == 't') {
+        weiter();
+        tick(*spiel);
+        ++ticks;
+    }
+}
+
+void WiedergabePlattform::messageBox(std::string_view text) {
+    messages.emplace_back(text);
+    offenerDialog();
+    lesen('m');
+}
+
 std::optional<std::string> WiedergabePlattform::inputBox(std::string_view, std::string_view,
                                                          std::string_view defaultText) {
+    offenerDialog();
     const Ereignis* e = lesen('i');
     if (e == nullptr)
         return std::string(defaultText);
@@ -54,6 +69,7 @@ std::optional<std::string> WiedergabePlattform::inputBox(std::string_view, std::
 WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
                                const std::function<void(Game&)>& afterTick) {
     WiedergabeErgebnis r;
+    p.spiel = &g;
     programmStart(g);
     while (const Ereignis* e = p.naechstes()) {
         if (p.ausDemTritt || p.quitCalled)
@@ -61,15 +77,20 @@ WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
         if (e->art == 't') {
             p.weiter();
             tick(g);
-            ++r.ticks;
+            ++p.ticks;
             if (afterTick)
                 afterTick(g);
         } else if (e->art == 'b') {
-            Action a;
-            a.verb = e->verb;
-            a.args = e->text.value_or("");
+            // A command was written only once it was ready: one that is unknown or not ready now
+            // means the game has gone another way than when recorded.
+            const std::string name = e->text.value_or("");
+            const int wert = e->wert;
             p.weiter();
-            perform(g, a);
+            const Befehl* b = befehlNachName(name);
+            if (b == nullptr || !befehlAusfuehren(g, *b, wert)) {
+                p.ausDemTritt = true;
+                p.fehler = "the command " + name + " could not be carried out";
+            }
         } else if (e->art == 'q') {
             p.weiter();
             break;
@@ -79,6 +100,8 @@ WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
             p.fehler = "a recorded reading was not taken at this place";
         }
     }
+    p.spiel = nullptr;
+    r.ticks = p.ticks;
     r.ok = !p.ausDemTritt;
     r.fehler = p.fehler;
     return r;

@@ -24,7 +24,7 @@ public:
     double clockSeconds() override;
     Date today() override;
     void beep() override {}
-    void messageBox(std::string_view text) override { messages.emplace_back(text); }
+    void messageBox(std::string_view text) override;
     std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                         std::string_view defaultText) override;
     void openWebPage(std::string_view) override {}
@@ -36,6 +36,11 @@ public:
     const Ereignis* naechstes() const;
     void weiter() { ++pos_; }
 
+    // The game the ticks go to: those recorded while a message or input box waited are played
+    // where the box is shown again.
+    Game* spiel = nullptr;
+    long ticks = 0;
+
     bool ausDemTritt = false;
     std::string fehler;
     bool quitCalled = false;
@@ -43,6 +48,7 @@ public:
 
 private:
     const Ereignis* lesen(char art);
+    void offenerDialog();
 
     const Aufzeichnung& a_;
     std::filesystem::path ordner_;

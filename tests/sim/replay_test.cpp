@@ -18,6 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A player command as the window or a script gives it; refused ones are simply not carried out.
+bool befehl(Game& g, const std::string& verb, const std::string& args) {
+    sim::Action a;
+    a.verb = verb;
+    a.args = args;
+    return sim::perform(g, a).empty();
+}
+
 struct ReplayFixture : ::testing::Test {
     fs::path ordner;
     fs::path datei;
@@ -32,29 +40,21 @@ struct ReplayFixture : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(ordner); }
 
-    // Plays `ticks` seconds of a shift on a recording platform; every command goes through the
-    // recorder as the window would send it.
+    // Plays `ticks` seconds of a shift on a recording platform; the ticks and the commands write
+    // themselves down, as they do under the window.
     std::string aufnehmen(uint64_t seed, int ticks,
-                          const std::function<void(int, Game&, AufzeichnendePlattform&)>& spieler) {
+                          const std::function<void(int, Game&)>& spieler) {
         test::FakePlatform fake;
         std::string zustand;
         {
             AufzeichnendePlattform rec(fake, datei, ordner / kAufzeichnungAlt, seed);
             Game g(rec, seed);
             programmStart(g);
-            auto befehl = [&](const std::string& verb, const std::string& args) {
-                rec.befehl(verb, args);
-                sim::Action a;
-                a.verb = verb;
-                a.args = args;
-                sim::perform(g, a);
-            };
-            befehl("press", "Ein Hoch auf den Programmierer!");
+            befehl(g, "press", "Ein Hoch auf den Programmierer!");
             for (int i = 0; i < ticks; ++i) {
                 fake.advance(i % 7 == 0 ? 1.25 : 1.0);  // a timer that is sometimes late
-                rec.takt();
                 tick(g);
-                spieler(i, g, rec);
+                spieler(i, g);
             }
             zustand = zustandAlsJson(g.s) + screenAlsJson(g.ui);
         }
@@ -75,27 +75,18 @@ struct ReplayFixture : ::testing::Test {
     }
 };
 
-void befehl(Game& g, AufzeichnendePlattform& rec, const std::string& verb,
-            const std::string& args) {
-    rec.befehl(verb, args);
-    sim::Action a;
-    a.verb = verb;
-    a.args = args;
-    sim::perform(g, a);
-}
-
 TEST_F(ReplayFixture, AScriptedShiftReplaysToTheSameState) {
-    std::string vorher = aufnehmen(11, 1500, [](int i, Game& g, AufzeichnendePlattform& rec) {
+    std::string vorher = aufnehmen(11, 1500, [](int i, Game& g) {
         if (i == 5)
-            befehl(g, rec, "speed", "5");
+            befehl(g, "speed", "5");
         if (i == 40)
-            befehl(g, rec, "check", "Li 1");
+            befehl(g, "check", "Li 1");
         if (i == 60)
-            befehl(g, rec, "click", "Gleis02");
+            befehl(g, "click", "Gleis02");
         if (i == 61)
-            befehl(g, rec, "option", "2");
+            befehl(g, "option", "2");
         if (i == 62)
-            befehl(g, rec, "press", "OK");
+            befehl(g, "press", "OK");
     });
     sim::WiedergabeErgebnis r;
     std::string nachher = abspielen(r);
@@ -106,6 +97,8 @@ TEST_F(ReplayFixture, AScriptedShiftReplaysToTheSameState) {
 
 TEST_F(ReplayFixture, RandomPlayerActionsReplayToTheSameState) {
     std::mt19937 w(5);
+    long ausgefuehrt = 0;
+    long abgelehnt = 0;
     const std::vector<std::pair<std::string, std::string>> moeglich = {
         {"click", "Gleis01"},
         {"click", "Gleis02"},
@@ -122,20 +115,53 @@ TEST_F(ReplayFixture, RandomPlayerActionsReplayToTheSameState) {
         {"click", "Gleis_Vorm_Li2"},
         {"speed", "3"},
     };
-    std::string vorher = aufnehmen(23, 1200, [&](int, Game& g, AufzeichnendePlattform& rec) {
+    std::string vorher = aufnehmen(23, 1200, [&](int, Game& g) {
         if (w() % 9 == 0) {
             const auto& [verb, args] = moeglich[w() % moeglich.size()];
-            befehl(g, rec, verb, args);
+            if (befehl(g, verb, args))
+                ++ausgefuehrt;
+            else
+                ++abgelehnt;
         }
     });
     sim::WiedergabeErgebnis r;
     EXPECT_EQ(abspielen(r), vorher);
     EXPECT_TRUE(r.ok) << r.fehler;
+    // Only what was carried out is written: a refused command changed nothing.
+    std::string fehler;
+    auto a = aufzeichnungLesen(datei, fehler);
+    ASSERT_TRUE(a) << fehler;
+    long befehle = 0;
+    for (const Ereignis& e : a->ereignisse)
+        befehle += e.art == 'b';
+    EXPECT_GT(abgelehnt, 0);
+    EXPECT_EQ(befehle, ausgefuehrt + 1);  // and the about box's OK before the first tick
+}
+
+// A replay the game no longer follows (another game's file, an edited one) says so and where,
+// instead of playing on with the wrong input.
+TEST_F(ReplayFixture, AReplayTheGameDoesNotFollowIsOutOfStep) {
+    struct Fall {
+        const char* inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"wendlinie-aufzeichnung 1\ns 3\nb 0 gibtEsNicht\n", "gibtEsNicht"},
+        {"wendlinie-aufzeichnung 1\ns 3\nt\nt\n", "where the replay has"},
+        {"wendlinie-aufzeichnung 1\ns 3\nc 10\nq\n", "not taken"},
+    };
+    for (const Fall& f : faelle) {
+        std::ofstream(datei, std::ios::trunc) << f.inhalt;
+        sim::WiedergabeErgebnis r;
+        abspielen(r);
+        EXPECT_FALSE(r.ok) << f.inhalt;
+        EXPECT_NE(r.fehler.find(f.meldung), std::string::npos) << r.fehler;
+    }
 }
 
 TEST_F(ReplayFixture, AStartKeepsThePreviousReplay) {
-    aufnehmen(1, 3, [](int, Game&, AufzeichnendePlattform&) {});
-    aufnehmen(2, 3, [](int, Game&, AufzeichnendePlattform&) {});
+    aufnehmen(1, 3, [](int, Game&) {});
+    aufnehmen(2, 3, [](int, Game&) {});
     std::string fehler;
     auto neu = aufzeichnungLesen(datei, fehler);
     auto alt = aufzeichnungLesen(ordner / kAufzeichnungAlt, fehler);
@@ -155,6 +181,8 @@ TEST_F(ReplayFixture, ADamagedFileIsRefusedWithItsLine) {
         {"wendlinie-aufzeichnung 1\ns 4\nt\nc zehn\n", "line 4"},
         {"wendlinie-aufzeichnung 1\nt\nx 1\n", "line 3"},
         {"wendlinie-aufzeichnung 1\nd 2026 6\n", "line 2"},
+        {"wendlinie-aufzeichnung 1\nb frmEinfahrt.cmdOK\n", "line 2"},
+        {"wendlinie-aufzeichnung 1\nb 1\n", "line 2"},
     };
     for (const Fall& f : faelle) {
         std::ofstream(datei, std::ios::trunc) << f.inhalt;
