@@ -138,6 +138,42 @@ TEST_F(ReplayFixture, RandomPlayerActionsReplayToTheSameState) {
     EXPECT_EQ(befehle, ausgefuehrt + 1);  // and the about box's OK before the first tick
 }
 
+// Under the window the timer goes on while a message box waits for the player; a box shown while
+// the clock moved on replays to the same state.
+TEST_F(ReplayFixture, AMessageBoxWhileTheClockRunsReplays) {
+    struct WartenderSpieler : test::FakePlatform {
+        Game* g = nullptr;
+        void messageBox(std::string_view text) override {
+            FakePlatform::messageBox(text);
+            for (int i = 0; i < 3; ++i) {
+                advance(1.0);
+                tick(*g);
+            }
+        }
+    };
+    WartenderSpieler fake;
+    fake.dataDir = ordner;  // no save game here: loading shows a message
+    std::string vorher;
+    {
+        AufzeichnendePlattform rec(fake, datei, ordner / kAufzeichnungAlt, 4);
+        Game g(rec, 4);
+        fake.g = &g;
+        programmStart(g);
+        befehl(g, "press", "Ein Hoch auf den Programmierer!");
+        for (int i = 0; i < 120; ++i) {
+            fake.advance(1.0);
+            tick(g);
+            if (i == 60)
+                EXPECT_TRUE(befehl(g, "menu", "Spiel laden"));
+        }
+        vorher = zustandAlsJson(g.s) + screenAlsJson(g.ui);
+    }
+    ASSERT_FALSE(fake.messages.empty());
+    sim::WiedergabeErgebnis r;
+    EXPECT_EQ(abspielen(r), vorher);
+    EXPECT_TRUE(r.ok) << r.fehler;
+}
+
 // A replay the game no longer follows (another game's file, an edited one) says so and where,
 // instead of playing on with the wrong input.
 TEST_F(ReplayFixture, AReplayTheGameDoesNotFollowIsOutOfStep) {
