@@ -30,6 +30,9 @@ public:
     void openWebPage(std::string_view) override {}
     void quit() override { quitCalled = true; }
     std::filesystem::path programFolder() override { return ordner_; }
+    std::filesystem::path dataFolder() override {
+        return datenOrdner.empty() ? ordner_ : datenOrdner;
+    }
 
     // The next event, if it is one the driver carries out (a tick, a command, the end); the
     // readings are taken by the game itself.
@@ -39,6 +42,8 @@ public:
     // The game the ticks go to: those recorded while a message or input box waited are played
     // where the box is shown again.
     Game* spiel = nullptr;
+    // Where the replayed game finds the player's files; empty: the program's folder.
+    std::filesystem::path datenOrdner;
     long ticks = 0;
 
     bool ausDemTritt = false;

@@ -45,6 +45,7 @@ struct ReplayFixture : ::testing::Test {
     std::string aufnehmen(uint64_t seed, int ticks,
                           const std::function<void(int, Game&)>& spieler) {
         test::FakePlatform fake;
+        fake.dataDir = ordner;
         std::string zustand;
         {
             AufzeichnendePlattform rec(fake, datei, ordner / kAufzeichnungAlt, seed);
@@ -69,6 +70,7 @@ struct ReplayFixture : ::testing::Test {
             return {};
         test::FakePlatform ordnerQuelle;
         sim::WiedergabePlattform p(*a, ordnerQuelle.folder);
+        p.datenOrdner = ordner;
         Game h(p, a->seed);
         r = sim::wiedergeben(p, h);
         return zustandAlsJson(h.s) + screenAlsJson(h.ui);
