@@ -87,7 +87,7 @@ WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
             const int wert = e->wert;
             p.weiter();
             const Befehl* b = befehlNachName(name);
-            if (b == nullptr || !befehlAusfuehren(g, *b, wert)) {
+            if ((b == nullptr || !befehlAusfuehren(g, *b, wert)) && !p.ausDemTritt) {
                 p.ausDemTritt = true;
                 p.fehler = "the command " + name + " could not be carried out";
             }
