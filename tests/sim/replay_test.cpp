@@ -165,8 +165,9 @@ TEST_F(ReplayFixture, AMessageBoxWhileTheClockRunsReplays) {
         for (int i = 0; i < 120; ++i) {
             fake.advance(1.0);
             tick(g);
-            if (i == 60)
+            if (i == 60) {
                 EXPECT_TRUE(befehl(g, "menu", "Spiel laden"));
+            }
         }
         vorher = zustandAlsJson(g.s) + screenAlsJson(g.ui);
     }

@@ -149,8 +149,9 @@ TEST(RunnerCommandLine, GraphAndReplayRun) {
         for (int i = 0; i < 300; ++i) {
             fake.advance(1.0);
             wl::tick(g);
-            if (i == 10)
+            if (i == 10) {
                 EXPECT_TRUE(wl::sim::perform(g, {0, 0, "speed", "5"}).empty());
+            }
         }
         endeUhr = wl::sim::clockText(g.s.ZeitWert);
     }
