@@ -18,6 +18,11 @@ const Ereignis* WiedergabePlattform::naechstes() const {
 }
 
 const Ereignis* WiedergabePlattform::lesen(char art) {
+    // A message box only tells; whether it comes up can depend on the player's files as they are
+    // now (the autosave's note that its files were missing, made once, when they were created).
+    // One the game does not show this time is passed over.
+    while (naechstes() && naechstes()->art == 'm')
+        ++pos_;
     const Ereignis* e = naechstes();
     if (e == nullptr || e->art != art) {
         if (!ausDemTritt) {
@@ -54,7 +59,9 @@ void WiedergabePlattform::offenerDialog() {
 void WiedergabePlattform::messageBox(std::string_view text) {
     messages.emplace_back(text);
     offenerDialog();
-    lesen('m');
+    // A box the recording does not have (see `lesen`) is closed at once.
+    if (naechstes() && naechstes()->art == 'm')
+        ++pos_;
 }
 
 std::optional<std::string> WiedergabePlattform::inputBox(std::string_view, std::string_view,
@@ -91,6 +98,8 @@ WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
                 p.ausDemTritt = true;
                 p.fehler = "the command " + name + " could not be carried out";
             }
+        } else if (e->art == 'm') {
+            p.weiter();  // a message box this replay did not show (see `lesen`)
         } else if (e->art == 'q') {
             p.weiter();
             break;

@@ -146,12 +146,12 @@ TEST(RunnerCommandLine, GraphAndReplayRun) {
         wl::Game g(rec, 7);
         wl::programmStart(g);
         EXPECT_TRUE(
-            wl::sim::perform(g, {0, 0, "press", "Ein Hoch auf den Programmierer!"}).empty());
+            wl::sim::perform(g, {0, 0, "press", "Ein Hoch auf den Programmierer!", {}}).empty());
         for (int i = 0; i < 300; ++i) {
             fake.advance(1.0);
             wl::tick(g);
             if (i == 10) {
-                EXPECT_TRUE(wl::sim::perform(g, {0, 0, "speed", "5"}).empty());
+                EXPECT_TRUE(wl::sim::perform(g, {0, 0, "speed", "5", {}}).empty());
             }
         }
         endeUhr = wl::sim::clockText(g.s.ZeitWert);
