@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
+#include "game/aufzeichnung.h"
 #include "game/windows.h"
 #include "scoring/savegame.h"
 
@@ -182,6 +183,7 @@ void tick(Game& g) {
     if (g.imTakt)
         return;
     g.imTakt = true;
+    Aufnahme aufnahme(g);
     takt(g);
     g.imTakt = false;
 }

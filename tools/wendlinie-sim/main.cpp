@@ -22,6 +22,7 @@
 #include "sim/random_player.h"
 #include "sim/runner.h"
 #include "sim/script.h"
+#include "sim/wiedergabe.h"
 
 namespace {
 
@@ -258,8 +259,36 @@ int main(int argc, char** argv) {
     o.run.stop = [&] { return !scriptFehler.empty(); };
 
     test::FakePlatform platform;
-    Game g(platform, o.run.seed);
-    sim::RunResult r = sim::run(platform, g, o.run);
+    if (!o.run.data.empty())
+        platform.folder = o.run.data;
+    std::optional<Aufzeichnung> aufzeichnung;
+    std::optional<sim::WiedergabePlattform> wiedergabe;
+    if (!o.replay.empty()) {
+        std::string fehler;
+        aufzeichnung = aufzeichnungLesen(o.replay, fehler);
+        if (!aufzeichnung) {
+            std::fprintf(stderr, "wendlinie-sim: %s\n", fehler.c_str());
+            return 2;
+        }
+        wiedergabe.emplace(*aufzeichnung, platform.folder);
+        o.run.seed = aufzeichnung->seed;
+    }
+    Game g(wiedergabe ? static_cast<Platform&>(*wiedergabe) : platform, o.run.seed);
+    sim::RunResult r;
+    if (wiedergabe) {
+        // A recorded shift: its own ticks, readings and commands, to where it ended.
+        sim::WiedergabeErgebnis w = sim::wiedergeben(*wiedergabe, g, o.run.afterTick);
+        r.started = true;
+        r.passes = w.ticks;
+        r.messages = wiedergabe->messages;
+        if (!w.ok) {
+            std::fprintf(stderr, "wendlinie-sim: the replay went out of step: %s\n",
+                         w.fehler.c_str());
+            return 1;
+        }
+    } else {
+        r = sim::run(platform, g, o.run);
+    }
     for (const std::string& m : r.messages)
         std::fprintf(stderr, "message: %s\n", m.c_str());
     if (!r.started) {

@@ -21,9 +21,10 @@ std::filesystem::path executableFolder() {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
-                          "--autopilot", "--no-faults", "--faults-at-start", "--punctual",
-                          "--script", "--snapshot-at", "--report", "--runs-report", "--graph"}) {
+    for (const char* o :
+         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
+          "--no-faults", "--faults-at-start", "--punctual", "--script", "--snapshot-at", "--report",
+          "--runs-report", "--graph", "--replay", "--random-player", "--out"}) {
         if (arg == o)
             return true;
     }
@@ -38,8 +39,9 @@ const char* const kUsage =
     "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
-    "                     [--random-player SEED] [--out DIR]\n"
-    "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
+    "                     [--random-player SEED] [--out DIR] [--replay FILE]\n"
+    "Plays a shift without a window, or with --replay a recorded one (aufzeichnung.dat).\n"
+    "Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
     "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N, arm KIND | arm 11 TRACK SIDE.\n"
     "Exit status: 0 all well, 1 an invariant was broken, 2 bad options or script, or the game\n"
@@ -114,6 +116,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--replay") {
+            o.replay = *v;
         } else if (arg == "--graph") {
             o.graph = *v;
         } else if (arg == "--random-player" && parseInt(*v, n) && n >= 0) {

@@ -21,6 +21,7 @@ struct Options {
     std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
     std::filesystem::path out = ".";       // --out DIR: where a failing moment is written
     std::string aufruf;                    // the command line, to repeat the run
+    std::filesystem::path replay;  // --replay FILE: plays a recorded shift instead of a new one
 };
 
 extern const char* const kUsage;
