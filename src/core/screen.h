@@ -361,6 +361,8 @@ struct FrmVormeldung : Window {
 struct FrmAusfahrt : Window {
     bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
+    // The player switched the notice off in the menu ("Ausfahrt-Fenster").
+    bool abgeschaltet = false;
     void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
@@ -543,6 +545,7 @@ struct Screen {
     // --- main window `frmHaupt` -------------------------------------------------------------
     Window frmHaupt;
     Label lblName;
+    Label picWendlinie;  // the logo; a click opens the helper options
     Label lblUhr;
     ScrollBar hscSpeed;
     Label lblSpeed;

@@ -10,8 +10,9 @@
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
-#include "scoring/end_of_shift.h"
 #include "operations/operations.h"
+#include "scoring/end_of_shift.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 
@@ -38,6 +39,7 @@ void felder(const Screen& ui, ControlVisitor& v) {
 // The main window's own controls: clock, speed, diagram, panels, lists and the score summary.
 void hauptfensterFelder(const Screen& ui, ControlVisitor& v) {
     v("lblName", ui.lblName);
+    v("picWendlinie", ui.picWendlinie);
     v("lblUhr", ui.lblUhr);
     v("hscSpeed", ui.hscSpeed);
     v("lblSpeed", ui.lblSpeed);
@@ -99,6 +101,7 @@ const Fenster kFenster[] = {
     {"frmTeleFdl",      modell<FrmTeleFdl, &Screen::frmTeleFdl>,           felder<FrmTeleFdl, &Screen::frmTeleFdl>,             true,  false, false, P::Hauptfenstermitte,  "",           "frmTeleFdl.cmdNO"},
     {"frmTeleBef",      modell<FrmTeleBef, &Screen::frmTeleBef>,           felder<FrmTeleBef, &Screen::frmTeleBef>,             true,  false, false, P::Hauptfenstermitte,  "lblText2",   "frmTeleBef.cmdOK"},
     {"frmStörHilfe",    modell<FrmStoerHilfe, &Screen::frmStörHilfe>,      felder<FrmStoerHilfe, &Screen::frmStörHilfe>,        true,  false, false, P::Hauptfenstermitte,  "",           "frmStörHilfe.cmdNO"},
+    {"frmCheat",        modell<FrmCheat, &Screen::frmCheat>,               felder<FrmCheat, &Screen::frmCheat>,                 true,  false, false, P::Hauptfenstermitte,  "",           "frmCheat.cmdOK"},
 };
 // clang-format on
 
@@ -134,7 +137,7 @@ bool vormeldungAn(const Game& g) {
     return !g.ui.frmVormeldung.chkNichtMehr.checked;
 }
 bool ausfahrtFensterAn(const Game& g) {
-    return g.s.Helfer[8] == 0;
+    return !g.ui.frmAusfahrt.abgeschaltet;
 }
 bool zugMarkierungAn(const Game& g) {
     return g.s.Helfer[5] == 1;
@@ -212,6 +215,7 @@ std::vector<Befehl> tabelleAnlegen() {
 
         // The other controls of the main window.
         {"lblUhr",              "frmHaupt", Art::Label,  "", "", "", Bild::Keins, 0, 0, nur<onClockClicked>},
+        {"picWendlinie",        "frmHaupt", Art::Label,  "", "", "", Bild::Keins, 0, 0, nur<onLogoClicked>},
         {"hscSpeed",            "frmHaupt", Art::Regler, "", "", "", Bild::Keins, 0, 0, onSpeedChanged, geschwindigkeitGueltig},
 
         // The buttons of the windows.
@@ -240,6 +244,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmTeleBef.cmdOK",      "frmTeleBef",      K, "Befehl übermitteln!",                        "", "", Bild::Keins, 0, 0, nur<onTeleBefOk>},
         {"frmStörHilfe.cmdOK",    "frmStörHilfe",    K, "Bitte hilf mir!",                            "", "", Bild::Keins, 0, 0, nur<onStoerHilfeOk>},
         {"frmStörHilfe.cmdNO",    "frmStörHilfe",    K, "Ist nicht nötig!",                           "", "", Bild::Keins, 0, 0, nur<onStoerHilfeNein>},
+        {"frmCheat.cmdOK",        "frmCheat",        K, "Okay, mir wurde genug geholfen!",            "", "", Bild::Keins, 0, 0, nur<onCheatOk>},
 
         // The announcement notice: its box, and the box's text, which only ticks it.
         {"frmVormeldung.chkNichtMehr", "frmVormeldung", Art::Haken, "Diesen Hinweis nicht mehr anzeigen!", "", "", Bild::Keins, 0, 0, nur<onVormeldungNichtMehrClicked>},
@@ -259,6 +264,10 @@ std::vector<Befehl> tabelleAnlegen() {
     for (int n = 0; n <= 2; ++n)
         t.push_back({"frmStörHilfe.optAuswahl", "frmStörHilfe", Art::Option, "", "", "",
                      Bild::Keins, n, n, hilfeOption});
+    // The helper options' ten boxes, numbered from 0 as the window numbers them.
+    for (int n = 0; n <= 9; ++n)
+        t.push_back({"frmCheat.chkCheat", "frmCheat", Art::Haken, "", "", "", Bild::Keins, n, n,
+                     onCheatClicked, cheatFrei});
     // A click on a track label of the diagram sets a route.
     for (const DiagramTrackLabel& l : kDiagramTrackLabels)
         t.push_back(

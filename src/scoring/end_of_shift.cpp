@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "core/steps.h"
 #include "scoring/best_list.h"
+#include "scoring/helper_options.h"
 
 namespace wl {
 
@@ -160,6 +161,7 @@ void auswertungsFensterAnlegen(Screen& ui) {
         t->lblBestPkt[0].caption = "Punkte";
         t->lblBestSchnitt[0].caption = "je Zug";
     }
+    helferleinAnlegen(ui);
 }
 
 std::string prozentText(float prozent) {

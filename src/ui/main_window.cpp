@@ -71,6 +71,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
     frmEnde_ = new EndWindow(this, g, rendered);
     frmBestlist_ = new BestListWindow(this, g, rendered);
+    frmCheat_ = new CheatWindow(this, g, rendered);
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -131,7 +132,8 @@ void MainWindow::buildPanel() {
     auto* logo = new ClickableLabel(panel_);
     logo->setGeometry(rectTw(9600, 0, 3720, 1215));
     logo->setPixmap(logoPixmap(px(3720), px(1215)));
-    // A click on the logo opens the helper options, which come with the scoring.
+    logo->setCursor(Qt::PointingHandCursor);
+    binde(logo, g_, "picWendlinie", [this] { sync(); });
 
     lblUhr_ = new ClickableLabel(panel_);
     lblUhr_->setGeometry(rectTw(10800, 1320, 2400, 465));
@@ -331,6 +333,7 @@ void MainWindow::sync() {
     frmSchichtbericht_->sync();
     frmEnde_->sync();
     frmBestlist_->sync();
+    frmCheat_->sync();
 }
 
 void MainWindow::onTimer() {

@@ -18,8 +18,8 @@
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
-#include "ui/scoring_windows.h"
 #include "ui/operations_windows.h"
+#include "ui/scoring_windows.h"
 #include "ui/sync.h"
 
 namespace wl::ui {
@@ -90,6 +90,7 @@ private:
     DebriefWindow* frmSchichtbericht_ = nullptr;
     EndWindow* frmEnde_ = nullptr;
     BestListWindow* frmBestlist_ = nullptr;
+    CheatWindow* frmCheat_ = nullptr;
 };
 
 }  // namespace wl::ui

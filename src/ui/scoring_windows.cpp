@@ -1,5 +1,8 @@
 #include "ui/scoring_windows.h"
 
+#include "ui/commands.h"
+#include "ui/twips.h"
+
 namespace wl::ui {
 
 EndWindow::EndWindow(QWidget* parent, Game& g, std::function<void()> rendered)
@@ -80,6 +83,36 @@ void BestListWindow::sync() {
         return;
     for (auto& [view, model] : labels_)
         view.sync(*model);
+}
+
+CheatWindow::CheatWindow(QWidget* parent, Game& g, std::function<void()> rendered)
+    : GameDialog(parent, g, "frmCheat", rendered), g_(g) {
+    const FrmCheat& m = g.ui.frmCheat;
+    // The window lists saving and the clock first, then the time lapse and the removals, the
+    // small fault and slow running last.
+    constexpr int kReihenfolge[] = {6, 7, 0, 1, 2, 3, 4, 5, 9, 8};
+    int zeile = 0;
+    for (int n : kReihenfolge) {
+        auto* box = new QCheckBox(qs(m.chkCheat[n].caption), this);
+        box->setGeometry(rectTw(240, 120 + zeile * 300, 7455, 285));
+        const std::string name =
+            n == 0 ? std::string("frmCheat.chkCheat") : "frmCheat.chkCheat" + std::to_string(n);
+        binde(box, g, name, rendered);
+        boxes_[static_cast<size_t>(n)] = box;
+        ++zeile;
+    }
+    addCommandButton(2220, 3240, 3495, 375, "frmCheat.cmdOK")->setDefault(true);
+}
+
+void CheatWindow::sync() {
+    const FrmCheat& m = g_.ui.frmCheat;
+    for (int n = 0; n <= 9; ++n) {
+        QCheckBox* b = boxes_[static_cast<size_t>(n)];
+        if (b->isChecked() != m.chkCheat[n].checked)
+            b->setChecked(m.chkCheat[n].checked);
+        setEnabled(b, m.chkCheat[n].enabled);
+    }
+    syncWindow(m);
 }
 
 }  // namespace wl::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCheckBox>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -31,6 +33,18 @@ public:
 private:
     Game& g_;
     std::vector<std::pair<LabelView, const Label*>> labels_;
+};
+
+// The helper options "Helferlein", opened by a click on the logo.
+class CheatWindow : public GameDialog {
+    Q_OBJECT
+public:
+    CheatWindow(QWidget* parent, Game& g, std::function<void()> rendered);
+    void sync();
+
+private:
+    Game& g_;
+    std::array<QCheckBox*, 10> boxes_{};
 };
 
 }  // namespace wl::ui
