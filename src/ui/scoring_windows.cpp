@@ -110,7 +110,7 @@ void CheatWindow::sync() {
         QCheckBox* b = boxes_[static_cast<size_t>(n)];
         if (b->isChecked() != m.chkCheat[n].checked)
             b->setChecked(m.chkCheat[n].checked);
-        setEnabled(b, m.chkCheat[n].enabled);
+        ui::setEnabled(b, m.chkCheat[n].enabled);
     }
     syncWindow(m);
 }
