@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSizeGrip>
+#include <algorithm>
 
 #include "game/commands.h"
 #include "ui/commands.h"
@@ -10,6 +12,18 @@
 #include "ui/twips.h"
 
 namespace wl::ui {
+
+namespace {
+
+// The game gives a window's height as the desktop it was drawn for measured it: title bar and
+// border included, 540 twips (36 pixels) in all. Qt sizes the inner area, so that much comes off,
+// and the band under the buttons is what the window was drawn with.
+constexpr int kRahmenHoehe = 540;
+// A window whose controls reach lower than its drawn inner area keeps them whole, with this much
+// room under the lowest one.
+constexpr int kRandUnten = 120;
+
+}  // namespace
 
 GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,7 +34,17 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     // Only the size here: the subclass adds its controls first, the first render shows it.
     widthTw_ = model.width;
     heightTw_ = model.height;
-    setFixedSize(px(model.width), px(model.height));
+    setFixedSize(px(model.width), px(std::max(0, model.height - kRahmenHoehe)));
+}
+
+int GameDialog::innenHoehe() const {
+    int unten = 0;
+    for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(this) && !qobject_cast<const QSizeGrip*>(c))
+            unten = std::max(unten, c->geometry().bottom() + 1);
+    }
+    const int gezeichnet = px(std::max(0, heightTw_ - kRahmenHoehe));
+    return unten > 0 ? std::max(gezeichnet, unten + px(kRandUnten)) : gezeichnet;
 }
 
 namespace {
@@ -84,11 +108,13 @@ QPushButton* GameDialog::schliessKnopf(int x, int y, int w, std::string_view bef
 }
 
 void GameDialog::syncWindow(const Window& model) {
-    if (model.width != widthTw_ || model.height != heightTw_) {
-        widthTw_ = model.width;
-        heightTw_ = model.height;
-        setFixedSize(px(model.width), px(model.height));
-    }
+    widthTw_ = model.width;
+    heightTw_ = model.height;
+    // The controls may have moved with the text (the notice and question windows), so the inner
+    // height follows them as well as the model.
+    const QSize innen(px(model.width), innenHoehe());
+    if (size() != innen || minimumSize() != innen || maximumSize() != innen)
+        setFixedSize(innen);
     QString caption = qs(model.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);

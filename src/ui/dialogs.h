@@ -37,6 +37,9 @@ protected:
 private:
     // Puts the window where the window table says, the first time it appears.
     void erstesMalPlatzieren();
+    // The inner height in pixels: the model's outer height less the frame, but never cutting off
+    // a control.
+    int innenHoehe() const;
 
     const Fenster* fenster_ = nullptr;
     bool platziert_ = false;

@@ -6,9 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 
 #include "core/game.h"
+#include "core/notices.h"
+#include "game/commands.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"
@@ -64,6 +68,52 @@ TEST_F(Fenster, AboutWindowIsCentredOnTheScreenAtStart) {
     const QPoint mitte = w->screen()->availableGeometry().center();
     const QPoint fenster = about->geometry().center();
     EXPECT_LE((mitte - fenster).manhattanLength(), 4);
+}
+
+// The lowest edge of a window's controls, in its inner area.
+int untersteKante(const QDialog* d) {
+    int unten = 0;
+    for (const QWidget* c : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(d) && !qobject_cast<const QSizeGrip*>(c))
+            unten = std::max(unten, c->geometry().bottom() + 1);
+    }
+    return unten;
+}
+
+// A window's height is its outer height, title bar and border (36 pixels) included: the notice
+// at its four sizes is that much lower inside, and its button keeps the band it was drawn with
+// (button top H - 1215, 375 twips high: 300 twips or 20 pixels under it).
+TEST_F(Fenster, NoticeHeightsAreOuterHeights) {
+    struct Fall {
+        int hoehe;  // twips, outer
+        int innen;  // pixels
+    };
+    for (Fall f : {Fall{2295, 117}, Fall{2535, 133}, Fall{2775, 149}, Fall{3135, 173}}) {
+        zeigeHinweis(g, f.hoehe, "Ein Hinweis.");
+        w->sync();
+        auto* d = w->findChild<QDialog*>(QStringLiteral("frmHinweis"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->height(), f.innen) << f.hoehe;
+        EXPECT_EQ(d->height() - untersteKante(d), 20) << f.hoehe;
+    }
+}
+
+// No fixed window has an empty band under its buttons, and none cuts a control off.
+TEST_F(Fenster, NoWindowHasAnEmptyBandUnderItsButtons) {
+    for (const wl::Fenster& f : fensterTabelle()) {
+        if (f.name == "frmHaupt" || f.groesseVariabel)
+            continue;
+        f.modell(g.ui).visible = true;
+        w->sync();
+        const QString name = QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
+        auto* d = w->findChild<QDialog*>(name);
+        ASSERT_NE(d, nullptr) << f.name;
+        const int band = d->height() - untersteKante(d);
+        EXPECT_GE(band, 8) << f.name;
+        EXPECT_LE(band, 20) << f.name;
+        f.modell(g.ui).visible = false;
+        w->sync();
+    }
 }
 
 }  // namespace
