@@ -55,15 +55,58 @@ const Fenster& fensterZeile(std::string_view name) {
     return *f;
 }
 
+// The free windows in the order of the window table, so that each gets a place of its own.
+int freiesFensterNummer(const Fenster& f) {
+    int n = 0;
+    for (const Fenster& z : fensterTabelle()) {
+        if (&z == &f)
+            return n;
+        if (z.platz == Platz::Frei)
+            ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
-GameDialog::GameDialog(QWidget* parent, Game& g, std::string_view fenster,
+QPoint neben(const QRect& haupt, const QSize& groesse, const QRect& bildschirm, int nummer) {
+    // Each later window a little further in, so that two never lie exactly on one another.
+    const QPoint versatz(30 * nummer, 30 * nummer);
+    const QPoint vorschlaege[] = {
+        QPoint(haupt.left(), haupt.bottom() + 1) + versatz,              // below
+        QPoint(haupt.right() + 1, haupt.top()) + versatz,                // on the right
+        QPoint(haupt.left() - groesse.width(), haupt.top()) + versatz,   // on the left
+        QPoint(haupt.left(), haupt.top() - groesse.height()) + versatz,  // above
+    };
+    QPoint bester = vorschlaege[0];
+    qint64 wenigsteDeckung = -1;
+    for (QPoint p : vorschlaege) {
+        // Pushed back onto the screen where it would stick out.
+        p.setX(std::clamp(p.x(), bildschirm.left(),
+                          std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width())));
+        p.setY(std::clamp(p.y(), bildschirm.top(),
+                          std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height())));
+        const QRect deckung = QRect(p, groesse).intersected(haupt);
+        const qint64 flaeche = qint64(deckung.width()) * deckung.height();
+        if (wenigsteDeckung < 0 || flaeche < wenigsteDeckung) {
+            wenigsteDeckung = flaeche;
+            bester = p;
+        }
+    }
+    return bester;
+}
+
+// Windows that stay on top are Qt children of the main window, so the desktop keeps them above
+// it. The ordinary ones (the information windows) have no parent: a child would be transient for
+// the main window and could never go behind it. The main window deletes them itself.
+GameDialog::GameDialog(QWidget* hauptfenster, Game& g, std::string_view fenster,
                        std::function<void()> rendered)
-    : GameDialog(parent, fensterModell(g.ui, fensterZeile(fenster)),
-                 fensterZeile(fenster).obenauf) {
+    : GameDialog(fensterZeile(fenster).obenauf ? hauptfenster : nullptr,
+                 fensterModell(g.ui, fensterZeile(fenster)), fensterZeile(fenster).obenauf) {
     const Fenster& f = fensterZeile(fenster);
     fenster_ = &f;
     game_ = &g;
+    hauptfenster_ = hauptfenster;
     // Notices that come and go by themselves must not take the keyboard from the player.
     if (f.name == "frmVormeldung" || f.name == "frmAusfahrt")
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -79,18 +122,18 @@ void GameDialog::erstesMalPlatzieren() {
     if (platziert_ || !fenster_)
         return;
     platziert_ = true;
-    QRect bezug;
+    QScreen* s = hauptfenster_ ? hauptfenster_->screen() : screen();
     if (fenster_->platz == Platz::Bildschirmmitte) {
-        QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
         if (s)
-            bezug = s->availableGeometry();
-    } else if (fenster_->platz == Platz::Hauptfenstermitte && parentWidget()) {
-        bezug = parentWidget()->frameGeometry();
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    } else if (fenster_->platz == Platz::Hauptfenstermitte && hauptfenster_) {
+        move(hauptfenster_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    } else if (fenster_->platz == Platz::Frei && hauptfenster_ && s) {
+        move(neben(hauptfenster_->frameGeometry(), size(), s->availableGeometry(),
+                   freiesFensterNummer(*fenster_)));
     }
-    // Free windows are left to the window manager the first time; afterwards every window keeps
-    // the place the player gave it, since it is only hidden, never destroyed.
-    if (bezug.isValid())
-        move(bezug.center() - QPoint(width() / 2, height() / 2));
+    // Afterwards every window keeps the place the player gave it, since it is only hidden, never
+    // destroyed.
 }
 
 QPushButton* GameDialog::addCommandButton(int x, int y, int w, int h, std::string_view befehl) {
