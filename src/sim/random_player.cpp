@@ -1,45 +1,63 @@
 #include "sim/random_player.h"
 
-#include <array>
 #include <fstream>
 
 #include "core/game.h"
 #include "core/json.h"
+#include "game/commands.h"
 #include "game/dump.h"
-#include "interlocking/layout.h"
 #include "sim/runner.h"
 
 namespace wl::sim {
 
 namespace {
 
-// The menu entries a player can choose; "Neu starten" and "Beenden" only open their questions.
-constexpr std::array<const char*, 5> kMenues{"Pause", "Neu starten", "Beenden",
-                                             "Vormeldungs-Anzeige", "Über Wendlinie"};
-
-struct Knopf {
-    const Window* fenster;
-    const Button* knopf;
-};
-
-// The dialog buttons of the windows; the player reads their captions.
-std::array<Knopf, 9> knoepfe(const Screen& ui) {
-    return {{{&ui.frmEinfahrt, &ui.frmEinfahrt.cmdOK},
-             {&ui.frmEinfahrt, &ui.frmEinfahrt.cmdAbbruch},
-             {&ui.frmVamo, &ui.frmVamo.cmdOk},
-             {&ui.frmPause, &ui.frmPause.cmdWeiter},
-             {&ui.frmHinweis, &ui.frmHinweis.cmdOk},
-             {&ui.frmFrage, &ui.frmFrage.cmdJa},
-             {&ui.frmFrage, &ui.frmFrage.cmdNein},
-             {&ui.frmAufhören, &ui.frmAufhören.cmdJa},
-             {&ui.frmAufhören, &ui.frmAufhören.cmdNein}}};
+// What a random input leaves alone: the confirmations that end the day (quitting, the yes to the
+// restart question) and the player's files (a load would make the run depend on what lies in the
+// folder, so its script would not repeat it).
+bool ausgelassen(const Game& g, const Befehl& b) {
+    const std::string_view n = b.name;
+    if (n == "frmAufhören.cmdJa" || n == "mnuSpeichern" || n == "mnuLaden")
+        return true;
+    return n == "frmFrage.cmdJa" && g.s.Spiel == 4;
 }
 
-// The confirmations that would end this day: quitting, and the yes of the restart question.
-bool beendetDenTag(const Game& g, const Button* knopf) {
-    if (knopf == &g.ui.frmAufhören.cmdJa)
-        return true;
-    return knopf == &g.ui.frmFrage.cmdJa && g.s.Spiel == 4;
+bool telefon(const Befehl& b) {
+    return b.name == "mnuTelefon" || b.name == "cmdTelefon";
+}
+
+// The script line that names the command as a player would give it.
+void benennen(const Befehl& b, Action& a, int geschwindigkeit) {
+    switch (b.art) {
+        case Art::Menue:
+            a.verb = "menu";
+            a.args = std::string(b.caption);
+            break;
+        case Art::Knopf:
+        case Art::Bildknopf:
+            a.verb = "press";
+            a.args = std::string(b.name);
+            break;
+        case Art::Option:
+            a.verb = "option";
+            a.args = std::to_string(b.arg) + " " + std::string(b.fenster);
+            break;
+        case Art::Regler:
+            a.verb = "speed";
+            a.args = std::to_string(geschwindigkeit);
+            break;
+        case Art::Haken:
+            if (b.name.starts_with("chkVorm_")) {
+                a.verb = "check";
+                a.args = std::string(b.name.substr(8)) + " " + std::to_string(b.zeile);
+                break;
+            }
+            [[fallthrough]];
+        default:  // labels and the other check boxes
+            a.verb = "click";
+            a.args = steuerungsName(b);
+            break;
+    }
 }
 
 }  // namespace
@@ -50,61 +68,28 @@ std::optional<Action> ZufallsSpieler::spielen(Game& g) {
     if (wuerfel(10) != 0)
         return std::nullopt;
 
+    // Half of the inputs answer an open window, as a player would; the rest go anywhere. Every
+    // row of the command table that is ready now is a candidate.
+    const bool fenster = wuerfel(2) == 0;
+    std::vector<const Befehl*> bereit;
+    for (const Befehl& b : befehle()) {
+        if (b.name.empty() || ausgelassen(g, b) || (fenster && b.fenster == "frmHaupt"))
+            continue;
+        if (befehlBereit(g, b, b.art == Art::Regler ? 1 : b.arg))
+            bereit.push_back(&b);
+    }
+    if (bereit.empty())
+        return std::nullopt;
+    const Befehl& b = *bereit[static_cast<std::size_t>(wuerfel(static_cast<int>(bereit.size())))];
+
     Action a;
     a.time = g.s.ZeitWert;
-    // Half of the inputs answer an open window, as a player would; the rest go anywhere.
-    const int art = wuerfel(2) == 0 ? 0 : 1 + wuerfel(6);
-    switch (art) {
-        case 0: {
-            std::vector<const Button*> offen;
-            for (const Knopf& k : knoepfe(g.ui)) {
-                if (k.fenster->visible)
-                    offen.push_back(k.knopf);
-            }
-            if (offen.empty())
-                return std::nullopt;
-            const Button* b =
-                offen[static_cast<std::size_t>(wuerfel(static_cast<int>(offen.size())))];
-            if (beendetDenTag(g, b))
-                return std::nullopt;
-            a.verb = "press";
-            a.args = b->caption;
-            break;
-        }
-        case 1: {
-            const int n = static_cast<int>(kDiagramTrackLabels.size());
-            const int i = wuerfel(n + 11);
-            a.verb = "click";
-            if (i < n) {
-                a.args = kDiagramTrackLabels[static_cast<std::size_t>(i)].name;
-            } else if (i < n + 10) {
-                const int k = i - n;
-                a.args =
-                    std::string("Gleis_Vorm_") + (k < 5 ? "Li" : "Re") + std::to_string(k % 5 + 1);
-            } else {
-                a.args = "lblUhr";
-            }
-            break;
-        }
-        case 2:
-        case 3: {
-            const int k = wuerfel(10);
-            a.verb = "check";
-            a.args = std::string(k < 5 ? "Li " : "Re ") + std::to_string(k % 5 + 1);
-            break;
-        }
-        case 4:
-            a.verb = "option";
-            a.args = std::to_string(1 + wuerfel(4));
-            break;
-        case 5:
-            a.verb = "menu";
-            a.args = kMenues[static_cast<std::size_t>(wuerfel(static_cast<int>(kMenues.size())))];
-            break;
-        default:
-            a.verb = "speed";
-            a.args = std::to_string(1 + wuerfel(5));
-            break;
+    benennen(b, a, 1 + wuerfel(5));
+    // The phone asks for a train number: mostly one of today's trains, now and then a slip.
+    if (telefon(b)) {
+        const int z = 1 + wuerfel(kMessZug);
+        const char* versehen[] = {"", " ", "64O1", "-6401", "6401.5", "99999999999"};
+        a.answers.push_back(wuerfel(4) != 0 ? std::to_string(g.s.ZugNr[z]) : versehen[wuerfel(6)]);
     }
     if (!perform(g, a).empty())
         return std::nullopt;
@@ -112,7 +97,10 @@ std::optional<Action> ZufallsSpieler::spielen(Game& g) {
 }
 
 std::string skriptZeile(const Action& a) {
-    return clockText(a.time) + " " + a.verb + (a.args.empty() ? "" : " " + a.args);
+    std::string zeile = clockText(a.time) + " " + a.verb + (a.args.empty() ? "" : " " + a.args);
+    for (const std::string& t : a.answers)
+        zeile += "\n" + clockText(a.time) + " type \"" + t + "\"";
+    return zeile;
 }
 
 std::vector<std::filesystem::path> fehlerAblegen(const std::filesystem::path& stem,

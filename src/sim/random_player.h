@@ -15,10 +15,12 @@ struct Game;
 
 namespace wl::sim {
 
-// A player who clicks anything at random moments: every track label, announcement box, dialog
-// option and button, menu entry and the clock, through the same handlers as the window. It only
-// leaves alone what ends the shift (the quit and restart confirmations), so that a run stays one
-// whole day. Its own generator: the game's draws stay those of the seed.
+// A player who clicks anything at random moments: any ready row of the command table (track
+// labels, announcement boxes, dialog options and buttons, menu entries, picture buttons, the
+// clock), typing train numbers (and slips) into the phone's prompt, through the same handlers as
+// the window. It only leaves alone what ends the shift (the quit and restart confirmations) and
+// the save files, so that a run stays one whole day. Its own generator: the game's draws stay
+// those of the seed.
 class ZufallsSpieler {
 public:
     explicit ZufallsSpieler(uint64_t seed) : rng_(seed) {}
@@ -38,7 +40,7 @@ struct Verlauf {
     std::vector<Action> aktionen;
 };
 
-// A script line, "04:08:02 press Einfahrt stellen!".
+// A script line, "04:08:02 press Einfahrt stellen!", with the lines of what was typed after it.
 std::string skriptZeile(const Action& a);
 
 // Writes the failing moment next to the report: `<stem>.txt` with the run's inputs as a script
