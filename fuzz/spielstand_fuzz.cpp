@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,11 @@ struct Vorlage {
     Screen ui;
 
     Vorlage() {
+        // The timetable files are read from the sources; the player's files (the autosave, the
+        // name) go to a folder of the fuzzer's own, never beside the shipped data.
         platform.folder = WENDLINIE_DATA_DIR;
+        platform.dataDir = std::filesystem::temp_directory_path() / "wendlinie-fuzz-spielstand";
+        std::filesystem::create_directories(platform.dataDir);
         sim::RunOptions o;
         o.autopilot = true;
         o.speed = 5;
