@@ -25,6 +25,9 @@ done
 printf '"Erika Mustermann"\r\n' | seed spieler quoted
 printf 'Erika, 1998\r\n' | seed spieler unquoted
 printf '""\r\n' | seed spieler empty
+printf ' 6401 ' | seed telefon spaces
+printf '88996' | seed telefon messzug
+printf '\x00\x07' | seed spielstand line7
 for s in tests/scenarios/*.txt; do
     seed script "$(basename "$s")" < "$s"
 done

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
@@ -52,6 +53,30 @@ fs::path skript(const std::string& name, const std::string& inhalt) {
     const fs::path p = fs::temp_directory_path() / ("wendlinie-runner-" + name + ".txt");
     std::ofstream(p) << inhalt;
     return p;
+}
+
+// Script and option times: the shift's clock from 00:00:00 to the runner's end at 28:00:00, with
+// minutes and seconds below 60. A huge hour (found by the script fuzzer) must not wrap around.
+TEST(RunnerClock, TimesWithinTheRunnersDayOnly) {
+    struct Fall {
+        const char* text;
+        std::optional<int32_t> sekunden;
+    };
+    const Fall faelle[] = {
+        {"04:00:00", 4 * 3600},
+        {"28:00:00", 28 * 3600},
+        {"25:17:09", 25 * 3600 + 17 * 60 + 9},
+        {"28:00:01", std::nullopt},
+        {"29:00:00", std::nullopt},
+        {"7737704:08:10", std::nullopt},
+        {"-1:00:00", std::nullopt},
+        {"04:60:00", std::nullopt},
+        {"04:00:60", std::nullopt},
+        {"04:00", std::nullopt},
+        {"04:00:00x", std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wl::sim::parseClock(f.text), f.sekunden) << f.text;
 }
 
 TEST(RunnerCommandLine, BadScriptLinesNameFileAndLine) {
