@@ -24,7 +24,9 @@ public:
     virtual void messageBox(std::string_view text) = 0;  // modal, OK only
     virtual std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                                 std::string_view defaultText) = 0;
-    virtual void openWebPage(std::string_view url) = 0;
+    // Opens a page with the system's handler for it; false when there is none or the page is
+    // not there.
+    virtual bool openWebPage(std::string_view url) = 0;
     virtual void quit() = 0;                            // close every window and end the program
     virtual std::filesystem::path programFolder() = 0;  // the timetable files lie here
     // Where the game keeps what it writes: the save games, the best list and the player's name.

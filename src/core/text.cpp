@@ -164,4 +164,26 @@ std::string auszug(std::string_view text, std::size_t zeichen) {
     return out;
 }
 
+std::string dateiUrl(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
+    if (fehler)
+        absolut = datei;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolut.generic_string()) {
+        const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                          c == '/';
+        if (frei) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
 }  // namespace wl

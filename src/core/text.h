@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,10 @@ std::string zweiDezimalen(double wert);
 // `zeichen` characters followed by "…", every control character, NUL or byte that is not valid
 // UTF-8 shown as "?". A damaged file can hold anything, and the message box must stay readable.
 std::string auszug(std::string_view text, std::size_t zeichen = 24);
+
+// A file of the program as a URL for the desktop's handler: "file:///opt/wendlinie/hilfe.html".
+// Every byte but letters, digits, "-._~" and "/" is written as %XX, so a space, "#" or "?" in
+// a folder name stays part of the path.
+std::string dateiUrl(const std::filesystem::path& datei);
 
 }  // namespace wl

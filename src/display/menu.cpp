@@ -1,12 +1,14 @@
 #include "display/menu.h"
 
 #include "core/game.h"
+#include "core/notices.h"
+#include "core/text.h"
 
 namespace wl {
 
 namespace {
 
-constexpr const char* kHilfeSeite = "https://wendlinie.example.org/hilfe";
+constexpr const char* kHilfeSeite = "hilfe.html";  // shipped next to the program
 
 void kopf(ListColumn& spalte, const char* text) {
     spalte[0].caption = text;
@@ -119,10 +121,16 @@ void onZugMarkierung(Game& g) {
     g.s.Helfer[5] = g.s.Helfer[5] == 0 ? 1 : 0;
 }
 
+// The help page is a local file opened by the desktop's own handler. Where that fails (no handler,
+// the file missing) the player is told where the page lies, rather than left with nothing.
 void onOnlineHilfe(Game& g) {
     g.s.Pause = 1;
     g.ui.frmPause.visible = true;
-    g.platform.openWebPage(kHilfeSeite);
+    const std::filesystem::path seite = g.platform.programFolder() / kHilfeSeite;
+    if (!g.platform.openWebPage(dateiUrl(seite)))
+        zeigeHinweis(g, 2775,
+                     "Die Hilfeseite konnte nicht geöffnet werden. Du findest sie hier: " +
+                         auszug(seite.string(), 200));
 }
 
 bool telefonErlaubt(const Game& g) {

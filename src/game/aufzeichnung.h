@@ -58,7 +58,7 @@ public:
     void messageBox(std::string_view text) override;
     std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                         std::string_view defaultText) override;
-    void openWebPage(std::string_view url) override { echt_.openWebPage(url); }
+    bool openWebPage(std::string_view url) override { return echt_.openWebPage(url); }
     void quit() override;
     std::filesystem::path programFolder() override { return echt_.programFolder(); }
     std::filesystem::path dataFolder() override { return echt_.dataFolder(); }

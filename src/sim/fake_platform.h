@@ -23,6 +23,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> prompts;
     std::vector<std::string> webPages;
+    bool webPageOpens = true;  // whether the system has a handler for the pages
     int beeps = 0;
     bool quitCalled = false;
 
@@ -51,7 +52,10 @@ public:
         inputAnswers.pop_front();
         return a;
     }
-    void openWebPage(std::string_view url) override { webPages.emplace_back(url); }
+    bool openWebPage(std::string_view url) override {
+        webPages.emplace_back(url);
+        return webPageOpens;
+    }
     void quit() override { quitCalled = true; }
     std::filesystem::path programFolder() override { return folder; }
     std::filesystem::path dataFolder() override { return dataDir.empty() ? folder : dataDir; }

@@ -27,7 +27,7 @@ public:
     void messageBox(std::string_view text) override;
     std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                         std::string_view defaultText) override;
-    void openWebPage(std::string_view) override {}
+    bool openWebPage(std::string_view) override { return true; }
     void quit() override { quitCalled = true; }
     std::filesystem::path programFolder() override { return ordner_; }
     std::filesystem::path dataFolder() override {

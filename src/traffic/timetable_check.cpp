@@ -412,7 +412,7 @@ public:
                                         std::string_view) override {
         return std::nullopt;
     }
-    void openWebPage(std::string_view) override {}
+    bool openWebPage(std::string_view) override { return false; }
     void quit() override {}
     std::filesystem::path programFolder() override { return {}; }
 };

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -62,8 +63,15 @@ std::optional<std::string> QtPlatform::inputBox(std::string_view title, std::str
     return box.textValue().toStdString();
 }
 
-void QtPlatform::openWebPage(std::string_view url) {
-    QDesktopServices::openUrl(QUrl(q(url)));
+// The page goes to the desktop's handler as a URL: no shell and no command line is ever made
+// from it. A local page that is not there counts as failed, since most handlers would say nothing.
+bool QtPlatform::openWebPage(std::string_view url) {
+    const QUrl adresse(q(url), QUrl::StrictMode);
+    if (!adresse.isValid())
+        return false;
+    if (adresse.isLocalFile() && !QFileInfo(adresse.toLocalFile()).isFile())
+        return false;
+    return QDesktopServices::openUrl(adresse);
 }
 
 void QtPlatform::quit() {
@@ -71,8 +79,22 @@ void QtPlatform::quit() {
     QApplication::quit();
 }
 
+#ifndef WENDLINIE_DATEN_RELATIV
+#define WENDLINIE_DATEN_RELATIV "../share/wendlinie"
+#endif
+
+// The timetable files and the help page lie next to the program in the build folder and in a copy
+// unpacked anywhere. An installed copy keeps them under share/wendlinie, the same way from bin
+// whatever the prefix.
 std::filesystem::path QtPlatform::programFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    if (!programFolder_.empty())
+        return programFolder_;
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QDir geteilt(QDir::cleanPath(bin.filePath(QStringLiteral(WENDLINIE_DATEN_RELATIV))));
+    const QString probe = QStringLiteral("zug_rei.dat");
+    installiert_ = !bin.exists(probe) && geteilt.exists(probe);
+    programFolder_ = (installiert_ ? geteilt : bin).absolutePath().toStdString();
+    return programFolder_;
 }
 
 // A folder counts as writable when a file can really be created in it: the permission bits alone
@@ -80,9 +102,10 @@ std::filesystem::path QtPlatform::programFolder() {
 std::filesystem::path QtPlatform::dataFolder() {
     if (!dataFolder_.empty())
         return dataFolder_;
-    const QString programm = QCoreApplication::applicationDirPath();
+    const QString programm = QString::fromStdString(programFolder().string());
     QTemporaryFile probe(QDir(programm).filePath(QStringLiteral("wendlinie-XXXXXX.tmp")));
-    if (probe.open()) {
+    // An installed copy never writes among its installed files, even where it could.
+    if (!installiert_ && probe.open()) {
         dataFolder_ = programm.toStdString();
     } else {
         const QString eigen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -20,7 +20,7 @@ public:
     void messageBox(std::string_view text) override;
     std::optional<std::string> inputBox(std::string_view title, std::string_view prompt,
                                         std::string_view defaultText) override;
-    void openWebPage(std::string_view url) override;
+    bool openWebPage(std::string_view url) override;
     void quit() override;
     std::filesystem::path programFolder() override;
     std::filesystem::path dataFolder() override;
@@ -30,6 +30,8 @@ private:
     QElapsedTimer monotonic_;
     double startOfDay_ = 0;             // seconds since midnight when the program started
     std::filesystem::path dataFolder_;  // found once, at the first file the game writes
+    std::filesystem::path programFolder_;
+    bool installiert_ = false;  // the program's files lie under share/, not next to it
 };
 
 }  // namespace wl::ui

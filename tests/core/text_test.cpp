@@ -24,6 +24,25 @@ TEST(Text, DelayTexts) {
     }
 }
 
+// The help page goes to the desktop as a file URL; whatever the folder is called, the URL names
+// that same file and nothing else.
+TEST(Text, DateiUrl) {
+    struct Case {
+        const char* pfad;
+        const char* url;
+    } cases[] = {
+        {"/opt/wendlinie/hilfe.html", "file:///opt/wendlinie/hilfe.html"},
+        {"/home/jörg/Spiele/hilfe.html", "file:///home/j%C3%B6rg/Spiele/hilfe.html"},
+        {"/a b/#x?y%z&;'$(ls)/hilfe.html",
+         "file:///a%20b/%23x%3Fy%25z%26%3B%27%24%28ls%29/hilfe.html"},
+        {"/x/A-Z_0.9~/h.html", "file:///x/A-Z_0.9~/h.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dateiUrl(c.pfad), c.url) << c.pfad;
+    // A relative folder becomes absolute: the desktop's handler has another working folder.
+    EXPECT_EQ(dateiUrl("hilfe.html").rfind("file:///", 0), 0u);
+}
+
 TEST(Text, AuszugIsShortAndPrintable) {
     using namespace std::string_literals;
     struct Case {

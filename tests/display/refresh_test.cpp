@@ -2,10 +2,11 @@
 
 #include "core/game.h"
 #include "core/steps.h"
-#include "game/windows.h"
+#include "core/text.h"
 #include "display/format.h"
 #include "display/menu.h"
 #include "display/train_list.h"
+#include "game/windows.h"
 #include "interlocking/layout.h"
 #include "support/fake_platform.h"
 #include "traffic/timetable.h"
@@ -295,6 +296,18 @@ TEST_F(RefreshFixture, AnnouncementNoticeLifetime) {
     EXPECT_FALSE(telefonErlaubt(g));
 }
 
+// Without a handler for the help page the game says where the page lies; it pauses all the same.
+TEST_F(RefreshFixture, HelpPageThatDoesNotOpenGivesANotice) {
+    platform.webPageOpens = false;
+    onOnlineHilfe(g);
+    EXPECT_EQ(g.s.Pause, 1);
+    EXPECT_TRUE(g.ui.frmPause.visible);
+    EXPECT_TRUE(g.ui.frmHinweis.visible);
+    const std::string& text = g.ui.frmHinweis.lblHinweis.caption;
+    EXPECT_EQ(text.rfind("Die Hilfeseite konnte nicht geöffnet werden.", 0), 0u) << text;
+    EXPECT_NE(text.find("hilfe.html"), std::string::npos) << text;
+}
+
 TEST_F(RefreshFixture, MenuSwitchesToggle) {
     g.s.Helfer[5] = 1;
     onZugMarkierung(g);
@@ -306,6 +319,8 @@ TEST_F(RefreshFixture, MenuSwitchesToggle) {
     EXPECT_EQ(g.s.Pause, 1);
     EXPECT_TRUE(g.ui.frmPause.visible);
     ASSERT_EQ(platform.webPages.size(), 1u);
+    EXPECT_EQ(platform.webPages[0], dateiUrl(platform.folder / "hilfe.html"));
+    EXPECT_FALSE(g.ui.frmHinweis.visible);
 
     onGrafischeUebersicht(g);
     EXPECT_TRUE(g.ui.frmGrafik.visible);
