@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "game/windows.h"
+#include "sim/autopilot.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     }
 
     wl::Game game(platform, static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    game.automatik = wl::autopilot;  // menu "Automatik"
     wl::programmStart(game);
 
     wl::ui::MainWindow window(game);

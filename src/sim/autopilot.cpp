@@ -5,25 +5,20 @@
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "operations/operations.h"
+#include "sim/autopilot_ausweg.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {
 
 namespace {
 
+using ausweg::faehrtWeiter;
+using ausweg::haeltIn;
+
 // --- what the line looks like ----------------------------------------------------------------
 
 bool aktiv(const State& s, int z) {
     return s.ZugRicht[z] != 0 && s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9;
-}
-
-// Passenger trains that stop in the station (RE, RB and specials everywhere, IC/EC in Zwötzen).
-bool haeltIn(int z, int bahnhof) {
-    if (z >= 21 && z <= 90)
-        return true;
-    if (z == kMessZug)
-        return true;
-    return bahnhof == 20 && z >= 1 && z <= 18;
 }
 
 int geplantesGleis(const State& s, int z, int bahnhof) {
@@ -153,6 +148,15 @@ void fensterQuittieren(Game& g) {
         bedienen(g, "frmHinweis.cmdOk");
     if (g.ui.frmTeleBef.visible)
         bedienen(g, "frmTeleBef.cmdOK");
+    // What a player may have left open when the dispatcher takes over: a question is answered
+    // no (it only ever offers to take a route back), the entry dialog is cancelled (it is opened
+    // again for the train it was for), the emergency stop's window closed.
+    if (g.ui.frmFrage.visible)
+        bedienen(g, "frmFrage.cmdNein");
+    if (g.ui.frmEinfahrt.visible)
+        bedienen(g, "frmEinfahrt.cmdAbbruch");
+    if (g.ui.frmNothalt.visible)
+        bedienen(g, "frmNothalt.cmdWeiter");
     if (g.ui.frmVormeldung.visible && !g.ui.frmVormeldung.chkNichtMehr.checked) {
         bedienen(g, "frmVormeldung.chkNichtMehr");
     }
@@ -189,6 +193,9 @@ void annehmen(Game& g, Seite seite) {
         if (z == 0 || !boxen[r].enabled)
             continue;
         bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
+        // A train not yet accepted is taken only while the line keeps a way out with it.
+        if (soll && s.ZugStatus[z] != 2 && ausweg::auswegDa(s))
+            soll = ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme);
         if (soll != boxen[r].checked)
             bedienen(g, (seite == Seite::Links ? "chkVorm_Li" : "chkVorm_Re") + std::to_string(r));
         // Accepted in front of a section blocked by a fault: it enters on a written order.
@@ -284,27 +291,6 @@ bool abfahrtZeit(const State& s, int z, int bahnhof) {
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
 }
 
-// Whether train z runs on beyond station `bahnhof` in direction d: a timetable point lies ahead
-// (the two late regional trains end their day in Zwötzen).
-bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
-    const int16_t minuten[] = {s.ZugBf0[z], s.ZugBf1[z], s.ZugBf2[z], s.ZugBf3[z], s.ZugBf4[z]};
-    int hier = bahnhof / 10;
-    if (d == 1) {
-        for (int i = hier + 1; i <= 4; ++i) {
-            if (minuten[i] != 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-    for (int i = hier - 1; i >= 0; --i) {
-        if (minuten[i] != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     State& s = g.s;
     if (s.FahrStr[0] != 0)
@@ -326,6 +312,8 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     if (!faehrtWeiter(s, z, b.frage, d) || !abfahrtZeit(s, z, b.frage))
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
+        return false;
+    if (ausweg::auswegDa(s) && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt))
         return false;
     // A section held for written orders is entered only by a train that carries one; it gets it
     // now, when it is the train to go next, and its route follows in the next second.
@@ -376,6 +364,8 @@ int gestoerterBahnhof(const State& s) {
 // and a station short of a track is where the line locks.
 bool stoerungsHilfe(Game& g) {
     const int bahnhof = gestoerterBahnhof(g.s);
+    if (bahnhof < 0 && g.ui.frmStörHilfe.visible && !hilfeLaeuft(g))
+        bedienen(g, "frmStörHilfe.cmdNO");
     if (bahnhof < 0 || hilfeLaeuft(g))
         return false;
     if (!g.ui.frmStörHilfe.visible && !bedienen(g, "cmdStörung"))
@@ -451,6 +441,7 @@ bool fahrerAnweisen(Game& g) {
 void autopilot(Game& g) {
     if (g.s.Spiel != 1)
         return;
+    g.s.AutomatikBenutzt = 1;
     fensterQuittieren(g);
     annehmen(g, Seite::Links);
     annehmen(g, Seite::Rechts);

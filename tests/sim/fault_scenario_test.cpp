@@ -63,9 +63,10 @@ TEST(FaultScenario, FaultListOption) {
         EXPECT_FALSE(sim::parseFaultList(falsch)) << falsch;
 }
 
-// Each kind armed from a script on an autopiloted day. The autopilot gives no written orders, so
-// trains wait before the blocked sections; the kinds that end by time must end in their window,
-// those that wait for the fault help or an order must still wait, and the invariants hold.
+// Each kind armed from a script on an autopiloted day. The kinds that end by time must end in
+// their window; a failed vacancy detection ends with the next train that passes on a written
+// order (trains run at least hourly each way), a failed exit signal with the fault help once the
+// trains around the station stand; and the invariants hold.
 struct Art {
     const char* arm;
     int kind;
@@ -123,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Art{"1", 1, 91, 180, 14},  // the sections must be free as well
                       Art{"2", 2, 91, 180, 14}, Art{"3", 3, 91, 180, 14}, Art{"4", 4, 91, 180, 14},
                       Art{"5", 5, 91, 180, 14}, Art{"7", 7, 91, 180, 14},
-                      Art{"8", 8, 0, 480, 19},       // lifted with the station faults, 17:11..18:10
-                      Art{"9", 9, 0, 0, 12},         // waits for a train with an order
-                      Art{"11 23 2", 11, 0, 0, 12},  // waits for the fault help
+                      Art{"8", 8, 0, 480, 19},  // lifted with the station faults, 17:11..18:10
+                      Art{"9", 9, 0, 60, 12},   // the next train, on an order
+                      Art{"11 23 2", 11, 0, 20, 12},  // the fault help
                       Art{"6", 6, 16, 75, 13}),
     [](const ::testing::TestParamInfo<Art>& info) {
         std::string name = std::string("kind") + info.param.arm;
