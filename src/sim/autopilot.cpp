@@ -108,6 +108,12 @@ int freieGleise(const State& s, const BahnhofDaten& b, int z) {
     return n;
 }
 
+// The station ahead of a train leaving station `von` in direction d; nullptr for an outer station.
+const BahnhofDaten* naechsterBahnhof(int von, int d) {
+    int nach = d == 1 ? von + 10 : von - 10;
+    return bahnhofDaten(nach);
+}
+
 // Trains that are on their way into station b without a track there yet: a line block towards it
 // that is reserved or occupied while its entry route is not set.
 int erwartet(const State& s, const BahnhofDaten& b) {
@@ -118,13 +124,16 @@ int erwartet(const State& s, const BahnhofDaten& b) {
     if (s.GleisRicht[b.ostGleis] == 2 && zugOderReserviert(s, b.ostGleis) &&
         s.FahrStr[b.ostGleis] == 0)
         ++n;
+    // A train holding a written order for the blocked section before b has been promised its
+    // room there: it alone may cross the section until it has gone.
+    for (int z = 1; z <= kMessZug; ++z) {
+        const int gleis = static_cast<int>(s.ZugGleis[z]);
+        const BahnhofDaten* hier = bahnhofDaten(gleis);
+        if (aktiv(s, z) && s.ZugBefehl[z] == 1 && hier != nullptr &&
+            naechsterBahnhof(hier->frage, s.ZugRicht[z]) == &b)
+            ++n;
+    }
     return n;
-}
-
-// The station ahead of a train leaving station `von` in direction d; nullptr for an outer station.
-const BahnhofDaten* naechsterBahnhof(int von, int d) {
-    int nach = d == 1 ? von + 10 : von - 10;
-    return bahnhofDaten(nach);
 }
 
 // Room for train z in station b (nullptr: an outer station always has room).
@@ -419,9 +428,17 @@ int anweisungFuer(const Game& g, int z) {
         return anweisungPasst(s, z, 7) ? 7 : -1;
     if (bem == 7)
         return anweisungPasst(s, z, 4) ? 4 : -1;
-    // A fault that strikes ahead of a train already on the line: the section is its own.
-    if (abschnittVor(s, z) == 0 && anweisungPasst(s, z, 8))
-        return 8;
+    // A fault in the section a train already runs in (a level crossing failing ahead of it): the
+    // section is its own. Faults further ahead wait until it stands in the station before them.
+    const int gleis = static_cast<int>(s.ZugGleis[z]);
+    if (gleis >= 1 && gleis <= 7 && abschnittVor(s, z) == 0) {
+        const int erstes = gleis == 7 ? 7 : (gleis - 1) / 2 * 2 + 1;
+        const bool hier = s.Stoer[erstes] == 11 || s.Stoer[erstes] == 15 || s.Stoer[erstes] == 16 ||
+                          (erstes != 7 && (s.Stoer[erstes + 1] == 11 || s.Stoer[erstes + 1] == 15 ||
+                                           s.Stoer[erstes + 1] == 16));
+        if (hier && anweisungPasst(s, z, 8))
+            return 8;
+    }
     return -1;
 }
 

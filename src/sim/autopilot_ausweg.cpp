@@ -1,5 +1,6 @@
 #include "sim/autopilot_ausweg.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -51,15 +52,24 @@ bool passtIn(const State& s, int z, int bahnhof, int t) {
     return !(bahnhof == 0 && t == 13 && regionalzug(z));
 }
 
+// The free track of the station that fits train z and that others need least: one without a
+// platform for a train that needs none, and the shortest.
 int freiesGleis(const State& s, const Lage& l, int z, int bahnhof) {
     const BahnhofDaten& b = kBahnhoefe[static_cast<size_t>(bahnhof)];
+    const bool brauchtBahnsteig = haeltIn(z, frage(bahnhof)) && istReisezug(z);
+    int beste = -1, besteKosten = 0;
     for (size_t i = 0; i < 4; ++i) {
         const int t = b.gleise[i];
-        if (t != 0 && l.belegt[static_cast<size_t>(bahnhof)][i] == kKeiner &&
-            passtIn(s, z, bahnhof, t))
-            return static_cast<int>(i);
+        if (t == 0 || l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner ||
+            !passtIn(s, z, bahnhof, t))
+            continue;
+        const int kosten = (hatBahnsteig(t) && !brauchtBahnsteig ? 10000 : 0) + s.GleisLaenge[t];
+        if (beste < 0 || kosten < besteKosten) {
+            beste = static_cast<int>(i);
+            besteKosten = kosten;
+        }
     }
-    return -1;
+    return beste;
 }
 
 void freigeben(Lage& l, int bahnhof, int slot) {
@@ -149,52 +159,72 @@ bool gegenverkehr(const Lage& l, int abschnitt, int d) {
     return false;
 }
 
-// Moves trains while any can move; true when none is left waiting.
-bool aufloesen(const State& s, Lage l) {
+// The moves that cannot hurt, done while any is possible: a train in a line section takes a free
+// track of the station ahead (the section is then free for the other direction), a train leaves
+// the line at an outer station.
+void sichereZuege(const State& s, Lage& l) {
     bool bewegt = true;
     while (bewegt) {
         bewegt = false;
         for (Zug& m : l.zuege) {
             if (m.fertig)
                 continue;
-            const auto b = static_cast<size_t>(m.bahnhof);
             if (m.unterwegs) {
                 const int i = freiesGleis(s, l, m.slot, m.bahnhof);
                 if (i < 0)
                     continue;
-                l.belegt[b][static_cast<size_t>(i)] = m.slot;
+                l.belegt[static_cast<size_t>(m.bahnhof)][static_cast<size_t>(i)] = m.slot;
                 m.unterwegs = false;
-                if (!faehrtWeiter(s, m.slot, frage(m.bahnhof), m.richt))
-                    m.fertig = true;
+                m.fertig = !faehrtWeiter(s, m.slot, frage(m.bahnhof), m.richt);
                 bewegt = true;
                 continue;
             }
             const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
             const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
-            if (gegenverkehr(l, abschnitt, m.richt))
-                continue;
-            if (weiter < 0 || weiter > 2) {
+            if ((weiter < 0 || weiter > 2) && !gegenverkehr(l, abschnitt, m.richt)) {
                 freigeben(l, m.bahnhof, m.slot);
                 m.fertig = true;
                 bewegt = true;
-                continue;
             }
-            const int i = freiesGleis(s, l, m.slot, weiter);
-            if (i < 0)
-                continue;
-            freigeben(l, m.bahnhof, m.slot);
-            l.belegt[static_cast<size_t>(weiter)][static_cast<size_t>(i)] = m.slot;
-            m.bahnhof = weiter;
-            if (!faehrtWeiter(s, m.slot, frage(weiter), m.richt))
-                m.fertig = true;
-            bewegt = true;
         }
     }
-    for (const Zug& m : l.zuege) {
-        if (!m.fertig)
+}
+
+// Whether every train can reach its end from here. Moving a train from station to station can
+// take a track another train needed, so each such move is tried in turn, within a budget of
+// positions looked at; out of budget counts as no way out.
+bool loesbar(const State& s, Lage l, int& budget) {
+    sichereZuege(s, l);
+    if (std::all_of(l.zuege.begin(), l.zuege.end(), [](const Zug& m) { return m.fertig; }))
+        return true;
+    for (size_t k = 0; k < l.zuege.size(); ++k) {
+        const Zug& m = l.zuege[k];
+        if (m.fertig || m.unterwegs)
+            continue;
+        const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+        const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
+        if (weiter < 0 || weiter > 2 || gegenverkehr(l, abschnitt, m.richt))
+            continue;
+        const int i = freiesGleis(s, l, m.slot, weiter);
+        if (i < 0)
+            continue;
+        if (--budget < 0)
             return false;
+        Lage n = l;
+        Zug& z = n.zuege[k];
+        freigeben(n, z.bahnhof, z.slot);
+        n.belegt[static_cast<size_t>(weiter)][static_cast<size_t>(i)] = z.slot;
+        z.bahnhof = weiter;
+        z.fertig = !faehrtWeiter(s, z.slot, frage(weiter), z.richt);
+        if (loesbar(s, std::move(n), budget))
+            return true;
     }
-    return true;
+    return false;
+}
+
+bool aufloesen(const State& s, Lage l) {
+    int budget = 400;
+    return loesbar(s, std::move(l), budget);
 }
 
 }  // namespace

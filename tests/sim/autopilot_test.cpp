@@ -10,6 +10,7 @@
 #include "core/steps.h"
 #include "game/commands.h"
 #include "game/invariants.h"
+#include "game/tick.h"
 #include "game/windows.h"
 #include "operations/operations.h"
 #include "scoring/savegame.h"
@@ -108,13 +109,15 @@ TEST_P(ArmedDisturbance, HandledWithThePlayersMeans) {
     EXPECT_LE(still.laengste, 90 * 60) << "train " << still.zug << " stood still";
     EXPECT_FALSE(nothalt);
     EXPECT_EQ(s.PktStrCheat, 0);
-    if (f.endet)
+    if (f.endet) {
         EXPECT_EQ(s.Stoer[30], 0) << "kind " << f.kind << " still current";
+    }
     // The kinds that block a line section or fail a signal are passed on written orders.
     const bool mitBefehl = f.kind == 1 || f.kind == 3 || f.kind == 2 || f.kind == 4 ||
                            f.kind == 5 || f.kind == 7 || f.kind == 9;
-    if (mitBefehl)
+    if (mitBefehl) {
         EXPECT_GT(befehle, 0) << "kind " << f.kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
