@@ -86,7 +86,7 @@ bool passt(const State& s, int t, int z, int bahnhof) {
     if (s.GleisZug[t] != 0) {
         return false;
     }
-    if (s.ZugLaenge[z] > s.GleisLaenge[t]) {
+    if (s.ZugLaenge[z] + ausweg::kSpielraum > s.GleisLaenge[t]) {
         return false;
     }
     // A track whose exit signals have failed can only be left on a written order.

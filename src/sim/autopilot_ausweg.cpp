@@ -44,12 +44,30 @@ bool regionalzug(int z) {
 }
 
 bool passtIn(const State& s, int z, int bahnhof, int t) {
-    if (s.ZugLaenge[z] > s.GleisLaenge[t] || s.Stoer[t] == 8)
+    if (s.ZugLaenge[z] + kSpielraum > s.GleisLaenge[t] || s.Stoer[t] == 8)
         return false;
     if (haeltIn(z, frage(bahnhof)) && istReisezug(z) && !hatBahnsteig(t))
         return false;
     // The passengers of Debschwitz 12 walk across 13's neighbour: regional trains keep out of 13.
     return !(bahnhof == 0 && t == 13 && regionalzug(z));
+}
+
+// Passengers of Debschwitz 12 and 13 walk across track 11 (and those of 13 across 12): a regional
+// train takes 12 only while 11 and 13 are empty, and nothing enters a track that such passengers
+// cross. The dispatcher's own rule for track choice, so the look ahead must keep it too.
+bool debschwitzSicher(const Lage& l, int z, int t) {
+    const auto& d = l.belegt[0];  // tracks 11, 12, 13
+    auto regional = [](int belegt) { return belegt > 0 && regionalzug(belegt); };
+    if (regionalzug(z)) {
+        if (t == 12)
+            return d[0] == kKeiner && d[2] == kKeiner;
+        return t == 11 && !regional(d[1]) && !regional(d[2]);
+    }
+    if (t == 11)
+        return !regional(d[1]) && !regional(d[2]);
+    if (t == 12)
+        return !regional(d[2]);
+    return true;
 }
 
 // The free track of the station that fits train z and that others need least: one without a
@@ -61,7 +79,7 @@ int freiesGleis(const State& s, const Lage& l, int z, int bahnhof) {
     for (size_t i = 0; i < 4; ++i) {
         const int t = b.gleise[i];
         if (t == 0 || l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner ||
-            !passtIn(s, z, bahnhof, t))
+            !passtIn(s, z, bahnhof, t) || (bahnhof == 0 && !debschwitzSicher(l, z, t)))
             continue;
         const int kosten = (hatBahnsteig(t) && !brauchtBahnsteig ? 10000 : 0) + s.GleisLaenge[t];
         if (beste < 0 || kosten < besteKosten) {

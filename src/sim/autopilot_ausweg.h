@@ -6,6 +6,11 @@ struct State;
 
 namespace ausweg {
 
+// A train stops a little short of its exit signal: one that fills its track to the metre stands
+// with its end over the points behind it and keeps the station's entry closed. Metres of track
+// left free beyond a train's length.
+inline constexpr int kSpielraum = 50;
+
 // Passenger trains that stop in the station (`bahnhof` 10, 20, 30): RE, RB and specials
 // everywhere, IC/EC in Zwötzen, and the measuring train.
 bool haeltIn(int z, int bahnhof);
