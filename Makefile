@@ -2,8 +2,11 @@
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+SHIFTS ?= 10
 
-.PHONY: deps run test bench build-release build-debug format clean
+.PHONY: deps run test bench build-release build-debug build-fuzz fuzz soak format clean
 
 deps:
 	bash scripts/setup-deps.sh
@@ -25,8 +28,21 @@ test: build-debug
 bench: build-release
 	$(RELEASE_DIR)/bin/wendlinie_bench
 
+# The readers' fuzz targets (clang, libFuzzer, ASan+UBSan), each run FUZZ_SECONDS seconds.
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DWENDLINIE_FUZZ=ON -DWENDLINIE_TESTS=OFF
+	cmake --build $(FUZZ_DIR) --target wendlinie_fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Whole shifts with a random player on the sanitizer build (scripts/soak.sh).
+soak: build-debug
+	bash scripts/soak.sh $(DEBUG_DIR)/bin $(SHIFTS) build/soak
+
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

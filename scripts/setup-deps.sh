@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth imagemagick
+    clang libclang-rt-14-dev
 )
 
 missing=()

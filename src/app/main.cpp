@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/game.h"
+#include "game/aufzeichnung.h"
 #include "game/windows.h"
 #include "sim/autopilot.h"
 #include "ui/main_window.h"
@@ -35,7 +36,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    wl::Game game(platform, static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    // Every shift is written down for a replay (wendlinie-sim --replay); the one before is kept.
+    const auto seed = static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    wl::AufzeichnendePlattform aufzeichnung(platform,
+                                            platform.dataFolder() / wl::kAufzeichnungDatei,
+                                            platform.dataFolder() / wl::kAufzeichnungAlt, seed);
+    wl::Game game(aufzeichnung, seed);
     game.automatik = wl::autopilot;  // menu "Automatik"
     wl::programmStart(game);
 

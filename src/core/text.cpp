@@ -108,4 +108,60 @@ std::string zweiDezimalen(double wert) {
     return Kurztext().text(h < 0 ? "-" : "").zahl(a / 100).zeichen(',').zahl(a % 100, 2);
 }
 
+namespace {
+
+// Length of the UTF-8 sequence that starts with `c`; 0 for a byte that cannot start one.
+std::size_t folgeLaenge(unsigned char c) {
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0)
+        return 2;
+    if ((c & 0xF0) == 0xE0)
+        return 3;
+    if ((c & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// The character of a well-formed, shortest-form sequence; -1 for anything else.
+long zeichenWert(std::string_view t, std::size_t i, std::size_t n) {
+    static constexpr long kKleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr unsigned char kMaske[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    if (n == 0 || i + n > t.size())
+        return -1;
+    long cp = static_cast<unsigned char>(t[i]) & kMaske[n];
+    for (std::size_t k = 1; k < n; ++k) {
+        auto c = static_cast<unsigned char>(t[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return -1;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < kKleinster[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return -1;
+    return cp;
+}
+
+}  // namespace
+
+std::string auszug(std::string_view text, std::size_t zeichen) {
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < text.size(); ++n) {
+        if (n == zeichen) {
+            out += "…";
+            break;
+        }
+        const std::size_t laenge = folgeLaenge(static_cast<unsigned char>(text[i]));
+        const long cp = zeichenWert(text, i, laenge);
+        // A control character is one "?", a broken sequence (-1) one "?" per byte.
+        const bool zeigbar = cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0);
+        if (zeigbar)
+            out.append(text.substr(i, laenge));
+        else
+            out += '?';
+        i += cp < 0 ? 1 : laenge;
+    }
+    return out;
+}
+
 }  // namespace wl

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace wl {
 
@@ -33,5 +35,10 @@ std::string prozentText(double prozent);
 
 // Two decimals with a comma, "-1,25", "0,00".
 std::string zweiDezimalen(double wert);
+
+// Outside text (a field of a damaged file, a typed answer) as a message may quote it: at most
+// `zeichen` characters followed by "…", every control character, NUL or byte that is not valid
+// UTF-8 shown as "?". A damaged file can hold anything, and the message box must stay readable.
+std::string auszug(std::string_view text, std::size_t zeichen = 24);
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "display/menu.h"
 #include "display/rueckblick.h"
+#include "game/aufzeichnung.h"
 #include "game/fault_window.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
@@ -327,6 +328,7 @@ bool befehlBereit(const Game& g, const Befehl& b, int arg) {
 bool befehlAusfuehren(Game& g, const Befehl& b, int wert) {
     if (!befehlBereit(g, b, wert))
         return false;
+    Aufnahme aufnahme(g, b, wert);
     b.ausfuehren(g, wert);
     return true;
 }

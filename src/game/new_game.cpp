@@ -34,18 +34,31 @@ std::string ersterTextwert(const std::string& zeile) {
     return e == std::string::npos ? std::string() : feld.substr(0, e + 1);
 }
 
-std::string spielerLesen(const std::filesystem::path& datei) {
-    std::ifstream in(datei, std::ios::binary);
-    std::string zeile;
-    std::getline(in, zeile);
+}  // namespace
+
+std::string spielerAusText(std::string_view inhalt) {
+    std::string zeile(inhalt.substr(0, inhalt.find('\n')));
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return ersterTextwert(zeile);
 }
 
+std::string spielerDateiText(const std::string& name) {
+    return '"' + name + "\"\r\n";
+}
+
+namespace {
+
+std::string spielerLesen(const std::filesystem::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string zeile;
+    std::getline(in, zeile);
+    return spielerAusText(zeile);
+}
+
 // A name that cannot be written is not worth a message; the game goes on with the name in memory.
 void spielerSchreiben(const std::filesystem::path& datei, const std::string& name) {
-    dateiErsetzen(datei, "\"" + name + "\"\r\n");
+    dateiErsetzen(datei, spielerDateiText(name));
 }
 
 // The name is stored quoted, the form the file is created with, so that a name with a comma
@@ -178,7 +191,7 @@ void gueterzugAusfaelle(Game& g) {
     for (int z = 91; z <= 146; ++z) {
         if (z >= 105 && z <= 110)
             continue;
-        if (s.ZugStatus[z] == 12)
+        if (s.ZugStatus[z] == 12 && s.ZugRicht[z] > 0)
             ++s.GzAusfallStart;
     }
 }
@@ -427,8 +440,15 @@ void NeuesSpiel(Game& g) {
     // 16. Freight trains that will not run today.
     gueterzugAusfaelle(g);
 
-    // 17. Trains of the day.
-    s.ZuegeGesamt = static_cast<int16_t>(s.SonderZuege - s.GzAusfallStart + 133);
+    // 17. Trains of the day. The shift ends when all of them are handled, so a regular train
+    // that the timetable lets rest today (direction 0) must not be waited for.
+    int regelZuege = 0;
+    for (int z = 1; z <= kMessZug; ++z) {
+        bool sonderzug = z == 19 || z == 20 || (z >= 85 && z <= 88);
+        if (istBelegterSlot(z) && !sonderzug && s.ZugRicht[z] > 0)
+            ++regelZuege;
+    }
+    s.ZuegeGesamt = static_cast<int16_t>(s.SonderZuege - s.GzAusfallStart + regelZuege);
 
     // 18. Some mixed freight trains run slowly today; their crews will say so.
     for (int z = 133; z <= 140; ++z) {

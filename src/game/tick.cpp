@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/steps.h"
+#include "game/aufzeichnung.h"
 #include "game/windows.h"
 #include "scoring/savegame.h"
 
@@ -159,6 +160,11 @@ void takt(Game& g) {
         if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt)
             EndAuswertung(g);
         Programm(g);
+    } else {
+        // The trains move by the seconds since the last pass. While no pass runs (the restart
+        // question is open) the clock goes on; on the answer "no" the trains must not make up
+        // those minutes in one jump, past their signals and beyond the end of the line.
+        s.ZeitAlt = s.ZeitWert;
     }
     if (s.Spiel == 2) {
         s.Spiel = 1;
@@ -177,6 +183,7 @@ void tick(Game& g) {
     if (g.imTakt)
         return;
     g.imTakt = true;
+    Aufnahme aufnahme(g);
     takt(g);
     // The automatic dispatcher acts after the tick, as a player reacts to what he sees; not
     // while the game is paused.

@@ -36,7 +36,9 @@ std::optional<int32_t> parseClock(const std::string& text) {
     char rest = 0;
     if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &s, &rest) != 3)
         return std::nullopt;
-    if (h < 0 || m < 0 || m > 59 || s < 0 || s > 59)
+    // Hours beyond the runner's 28 are refused before they are multiplied: a huge hour would
+    // overflow the seconds and could wrap into a valid time.
+    if (h < 0 || h > kLetzteSekunde / 3600 || m < 0 || m > 59 || s < 0 || s > 59)
         return std::nullopt;
     // The shift runs past midnight into the next morning; the runner stops at 28:00:00.
     const int32_t t = h * 3600 + m * 60 + s;
@@ -78,7 +80,9 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     platform.inputAnswers.push_back(o.name);
     State& s = g.s;
     RunResult r;
-    auto verstoss = [&r](std::string text) {
+    auto verstoss = [&](std::string text) {
+        if (r.violationCount == 0 && o.beimErstenVerstoss)
+            o.beimErstenVerstoss(g, text);
         ++r.violationCount;
         if (r.violations.size() < kMeldungen)
             r.violations.push_back(std::move(text));

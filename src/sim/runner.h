@@ -36,6 +36,9 @@ struct RunOptions {
     std::optional<std::vector<std::pair<int, int>>> stoerungenAmStart;
     // Called after every tick (after the autopilot): scripts and snapshots hook in here.
     std::function<void(Game&)> afterTick;
+    // Called once, right after the pass that first broke an invariant, with what it broke: the
+    // moment to write down for a replay.
+    std::function<void(Game&, const std::string&)> beimErstenVerstoss;
     // Asked after every tick: true ends the run there (a script that cannot go on).
     std::function<bool()> stop;
 };

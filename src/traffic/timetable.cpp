@@ -1,13 +1,17 @@
 #include "traffic/timetable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/game.h"
 #include "core/state.h"
+#include "core/text.h"
 
 namespace wl {
 
@@ -36,34 +40,25 @@ struct Feld {
 // do not count, and empty lines hold no field.
 class Leser {
 public:
-    Leser(const std::filesystem::path& ordner, const char* datei, FahrplanFehler& fehler)
+    Leser(const FahrplanQuelle& quelle, const char* datei, FahrplanFehler& fehler)
         : datei_(datei), fehler_(fehler) {
-        std::ifstream in(ordner / datei, std::ios::binary);
-        if (!in) {
+        const std::optional<std::string> text = quelle(datei);
+        if (!text) {
             offen_ = false;
             return;
         }
-        std::string zeile;
+        const std::string& inhalt = *text;
+        // Line ends of any editor: LF, CR LF, or a lone CR.
+        std::size_t anfang = 0;
         int nr = 0;
-        while (std::getline(in, zeile)) {
-            ++nr;
-            letzteZeile_ = nr;
-            // An editor may put a byte-order mark in front of the first line.
-            if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
-                zeile.erase(0, 3);
-            if (zeile.find_first_not_of(" \t\r") == std::string::npos)
-                continue;
-            std::size_t anfang = 0;
-            while (true) {
-                std::size_t komma = zeile.find(',', anfang);
-                std::string_view feld(zeile);
-                feld = feld.substr(anfang,
-                                   komma == std::string::npos ? std::string::npos : komma - anfang);
-                felder_.push_back({std::string(ohneRand(feld)), nr});
-                if (komma == std::string::npos)
-                    break;
-                anfang = komma + 1;
-            }
+        while (anfang < inhalt.size()) {
+            std::size_t ende = inhalt.find_first_of("\r\n", anfang);
+            if (ende == std::string::npos)
+                ende = inhalt.size();
+            std::string_view zeile(inhalt.data() + anfang, ende - anfang);
+            zeileLesen(zeile, ++nr);
+            bool crlf = inhalt.compare(ende, 2, "\r\n") == 0;
+            anfang = ende + (crlf ? 2 : 1);
         }
     }
 
@@ -79,11 +74,12 @@ public:
         if (f == nullptr)
             return false;
         if (!alsZahl(f->text, wert)) {
-            return melde(f->zeile, "„" + f->text + "“ ist keine Zahl (" + was + ")");
+            return melde(f->zeile, "„" + auszug(f->text) + "“ ist keine Zahl (" + was + ")");
         }
         if (wert < lo || wert > hi) {
-            return melde(f->zeile, std::string(was) + " " + f->text + " liegt nicht zwischen " +
-                                       zahlText(lo) + " und " + zahlText(hi));
+            return melde(f->zeile, std::string(was) + " " + auszug(f->text) +
+                                       " liegt nicht zwischen " + zahlText(lo) + " und " +
+                                       zahlText(hi));
         }
         return true;
     }
@@ -96,14 +92,15 @@ public:
             return false;
         double x = 0;
         if (!alsZahl(f->text, x)) {
-            return melde(f->zeile, "„" + f->text + "“ ist keine Zahl (" + was + ")");
+            return melde(f->zeile, "„" + auszug(f->text) + "“ ist keine Zahl (" + was + ")");
         }
         if (x != std::floor(x)) {
-            return melde(f->zeile, "„" + f->text + "“ ist keine ganze Zahl (" + was + ")");
+            return melde(f->zeile, "„" + auszug(f->text) + "“ ist keine ganze Zahl (" + was + ")");
         }
         if (x < static_cast<double>(lo) || x > static_cast<double>(hi)) {
-            return melde(f->zeile, std::string(was) + " " + f->text + " liegt nicht zwischen " +
-                                       std::to_string(lo) + " und " + std::to_string(hi));
+            return melde(f->zeile, std::string(was) + " " + auszug(f->text) +
+                                       " liegt nicht zwischen " + std::to_string(lo) + " und " +
+                                       std::to_string(hi));
         }
         wert = static_cast<T>(x);
         return true;
@@ -132,6 +129,22 @@ public:
     const std::string& datei() const { return datei_; }
 
 private:
+    void zeileLesen(std::string_view zeile, int nr) {
+        letzteZeile_ = nr;
+        // An editor may put a byte-order mark in front of the first line.
+        if (nr == 1 && zeile.substr(0, 3) == "\xEF\xBB\xBF")
+            zeile.remove_prefix(3);
+        if (ohneRand(zeile).empty())
+            return;
+        while (true) {
+            std::size_t komma = zeile.find(',');
+            felder_.push_back({std::string(ohneRand(zeile.substr(0, komma))), nr});
+            if (komma == std::string_view::npos)
+                break;
+            zeile.remove_prefix(komma + 1);
+        }
+    }
+
     static std::string_view ohneRand(std::string_view s) {
         std::size_t a = s.find_first_not_of(" \t\r");
         if (a == std::string_view::npos)
@@ -157,8 +170,7 @@ private:
 
     const Feld* naechstes() {
         if (pos_ >= felder_.size()) {
-            melde(letzteZeile_, "die Datei endet nach Zeile " + std::to_string(letzteZeile_) +
-                                    ", es fehlen noch Angaben");
+            melde(letzteZeile_, "die Datei endet hier, es fehlen noch Angaben");
             return nullptr;
         }
         return &felder_[pos_++];
@@ -290,11 +302,125 @@ bool warteschlangeZaehlen(std::array<int, 3>& anzahl, int richt, const char* dat
     return false;
 }
 
+// The interval file whose times a passenger record ends up with: the last rule of the cascade
+// that names one. The first two RBs of the day take none of their own and keep the RE times.
+const TaktSatz* reiseTakt(const Fahrplan& plan, const ReiseSatz& r) {
+    const TaktSatz* t = nullptr;
+    if (r.wahl > 0)
+        t = &plan.takt[r.richt == 1 ? TaktIc1 : TaktIc2];
+    if (r.wahl > 20)
+        t = &plan.takt[r.richt == 1 ? TaktRe1 : TaktRe2];
+    if (r.wahl > 42 && r.richt == 1)
+        t = &plan.takt[TaktRb1];
+    if (r.wahl > 42 && r.richt == 2)
+        t = &plan.takt[TaktRb2];
+    return t;
+}
+
+// The first line of every record, for messages about a whole train.
+struct SatzZeilen {
+    std::array<int, kReiseSaetze> reise{};
+    std::array<int, kGueterSaetze> gueter{};
+    std::array<int, kSonderSaetze> sonder{};
+};
+
+// The special trains run on days the new game chooses, the first of each pair towards
+// Langenberg, whatever the file says.
+int sonderRichtung(int z) {
+    return z == 19 || z == 85 || z == 87 ? 1 : 2;
+}
+
+constexpr std::array<const char*, 5> kOrte{"Röppisch", "Debschwitz", "Zwötzen", "Bieblach",
+                                           "Langenberg"};
+
+// The shift runs from 04:00 until the last train is in, which must be well before 04:00 of the
+// next morning: a minute outside this span can never come, or comes when nobody waits for it.
+constexpr int kSchichtBeginn = 4 * 60;
+constexpr int kSchichtEnde = 28 * 60;
+
+// Data that reads well but cannot run: a train of the day must be able to enter, run and be
+// handled, or the shift waits for it for ever. Checked on the times as the new game will set
+// them, the fixed Zwötzen times included.
+bool fahrplanFahrbar(const Fahrplan& plan, const SatzZeilen& zeilen, FahrplanFehler& fehler) {
+    auto s = std::make_unique<State>();
+    fahrplanZeiten(*s, plan);
+    zwoetzenerRandzeiten(*s);
+
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (!istBelegterSlot(z))
+            continue;
+        const char* datei = kZugGuet;
+        int zeile = 0;
+        int32_t wahl = s->ZugNr[z];
+        bool hatGattung = wahl > 90;
+        std::string woher;
+        int richt = s->ZugRicht[z];
+        if (auto it = std::find(kSonderSlots.begin(), kSonderSlots.end(), z);
+            it != kSonderSlots.end()) {
+            datei = kZugSond;
+            zeile = zeilen.sonder[static_cast<std::size_t>(it - kSonderSlots.begin())];
+            hatGattung = true;
+            richt = sonderRichtung(z);
+        } else if (z <= 84) {
+            datei = kZugRei;
+            int satz = z <= 18 ? z - 1 : z - 3;
+            zeile = zeilen.reise[static_cast<std::size_t>(satz)];
+            hatGattung = wahl > 0;
+            if (const TaktSatz* t = reiseTakt(plan, plan.reise[static_cast<std::size_t>(satz)]))
+                woher = std::string(" (Zeiten aus ") +
+                        kTaktDateien[static_cast<std::size_t>(t - plan.takt.data())] + ")";
+        } else {
+            int satz = z <= 104 ? z - 91 : z - 97;
+            zeile = zeilen.gueter[static_cast<std::size_t>(satz)];
+        }
+        if (richt == 0)
+            continue;
+        const std::string zug = "Zug " + std::to_string(zugNummer(z));
+        auto melde = [&](const std::string& grund) {
+            fehler = {datei, zeile, zug + woher + ": " + grund};
+            return false;
+        };
+        if (!hatGattung) {
+            return melde("die Zugnummer " + std::to_string(wahl) +
+                         " wählt keine Zuggattung, aber der Zug fährt in Richtung " +
+                         std::to_string(richt));
+        }
+        const std::array<int, 5> bf{s->ZugBf0[z], s->ZugBf1[z], s->ZugBf2[z], s->ZugBf3[z],
+                                    s->ZugBf4[z]};
+        // The first two RBs stand in Zwötzen overnight; every other train enters at its border.
+        const int einfahrt = richt == 1 ? 0 : 4;
+        if (z != 41 && z != 42 && bf[einfahrt] == 0) {
+            return melde(std::string("er fährt in Richtung ") + std::to_string(richt) +
+                         ", hat aber keine Zeit in " + kOrte[einfahrt]);
+        }
+        int vorige = 0;
+        int vorigerOrt = 0;
+        for (int n = 0; n < 5; ++n) {
+            const int k = richt == 1 ? n : 4 - n;
+            const int m = bf[static_cast<std::size_t>(k)];
+            if (m == 0)
+                continue;
+            if (m < kSchichtBeginn || m > kSchichtEnde) {
+                return melde(schichtZeit(m) + " in " + kOrte[static_cast<std::size_t>(k)] +
+                             " liegt außerhalb der Schicht (04:00 bis 28:00)");
+            }
+            if (vorige != 0 && m <= vorige) {
+                return melde(schichtZeit(m) + " in " + kOrte[static_cast<std::size_t>(k)] +
+                             " liegt nicht nach " + schichtZeit(vorige) + " in " +
+                             kOrte[static_cast<std::size_t>(vorigerOrt)]);
+            }
+            vorige = m;
+            vorigerOrt = k;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FahrplanFehler::meldung() const {
-    std::string ort = zeile > 0 ? ", Zeile " + std::to_string(zeile) : "";
-    return "Die Fahrplan-Datei " + datei + " ist beschädigt (" + grund + ort + "). " + kAbhilfe;
+    std::string ort = zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " : "";
+    return "Die Fahrplan-Datei " + datei + " ist beschädigt (" + ort + grund + "). " + kAbhilfe;
 }
 
 int reiseSlot(int satz) {
@@ -328,22 +454,34 @@ bool fahrplanDateienPruefen(Game& g) {
 }
 
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler) {
+    auto ausDatei = [&ordner](const char* datei) -> std::optional<std::string> {
+        std::ifstream in(ordner / datei, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    return fahrplanLesen(ausDatei, plan, fehler);
+}
+
+bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler& fehler) {
     Fahrplan neu;
     std::array<Platz, 148> plaetze{};
     std::array<int, 3> anzahl{};
 
     // Only the first record of an interval file counts; whatever follows it is never read.
     for (std::size_t t = 0; t < kTaktDateien.size(); ++t) {
-        Leser l(ordner, kTaktDateien[t], fehler);
+        Leser l(quelle, kTaktDateien[t], fehler);
         if (!l.offen() || !taktLesen(l, neu.takt[t]))
             return false;
     }
 
-    Leser rei(ordner, kZugRei, fehler);
+    SatzZeilen zeilen;
+    Leser rei(quelle, kZugRei, fehler);
     if (!rei.offen())
         return false;
     for (ReiseSatz& r : neu.reise) {
         int zeile = rei.naechsteZeile();
+        zeilen.reise[static_cast<std::size_t>(&r - neu.reise.data())] = zeile;
         if (!reiseLesen(rei, r))
             return false;
         if (!platzBelegen(plaetze, r.pos, kZugRei, zeile, fehler))
@@ -352,11 +490,12 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
             return false;
     }
 
-    Leser guet(ordner, kZugGuet, fehler);
+    Leser guet(quelle, kZugGuet, fehler);
     if (!guet.offen())
         return false;
     for (GueterSatz& r : neu.gueter) {
         int zeile = guet.naechsteZeile();
+        zeilen.gueter[static_cast<std::size_t>(&r - neu.gueter.data())] = zeile;
         if (!gueterLesen(guet, r))
             return false;
         if (!platzBelegen(plaetze, r.pos, kZugGuet, zeile, fehler))
@@ -365,62 +504,69 @@ bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, Fahrplan
             return false;
     }
 
-    Leser sond(ordner, kZugSond, fehler);
+    Leser sond(quelle, kZugSond, fehler);
     if (!sond.offen())
         return false;
     for (GueterSatz& r : neu.sonder) {
         int zeile = sond.naechsteZeile();
+        zeilen.sonder[static_cast<std::size_t>(&r - neu.sonder.data())] = zeile;
         if (!gueterLesen(sond, r))
             return false;
         if (!platzBelegen(plaetze, r.pos, kZugSond, zeile, fehler))
             return false;
     }
 
+    if (!fahrplanFahrbar(neu, zeilen, fehler))
+        return false;
     plan = neu;
     return true;
 }
 
-void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
-    State& s = g.s;
-
-    // Passenger trains: the first field chooses the category rules as a cascade, each rule
-    // overwriting the values and interval times of the one before it.
+void fahrplanZeiten(State& s, const Fahrplan& plan) {
     for (int i = 0; i < kReiseSaetze; ++i) {
         const ReiseSatz& r = plan.reise[static_cast<std::size_t>(i)];
         int z = reiseSlot(i);
         s.ZugNr[z] = r.wahl;
         s.ZugFolgePos[z] = r.pos;
         s.ZugRicht[z] = r.richt;
-        // A record that chooses no category leaves its slot without values and times (and
-        // without those of an earlier game).
-        reiseWerte(s, z, 0, 0, 0, 0);
+        // A record that chooses no category leaves its slot without times (and without those of
+        // an earlier game).
         taktZeiten(s, z, 0, TaktSatz{});
-        if (r.wahl > 0) {
+        if (const TaktSatz* t = reiseTakt(plan, r))
+            taktZeiten(s, z, r.stunde, *t);
+    }
+    for (int i = 0; i < kGueterSaetze; ++i)
+        gueterZeiten(s, gueterSlot(i), plan.gueter[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kSonderSaetze; ++i) {
+        gueterZeiten(s, kSonderSlots[static_cast<std::size_t>(i)],
+                     plan.sonder[static_cast<std::size_t>(i)]);
+    }
+}
+
+void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
+    State& s = g.s;
+    fahrplanZeiten(s, plan);
+
+    // Passenger trains: the first field chooses the category rules as a cascade, each rule
+    // overwriting the values of the one before it.
+    for (int i = 0; i < kReiseSaetze; ++i) {
+        const int32_t v = plan.reise[static_cast<std::size_t>(i)].wahl;
+        int z = reiseSlot(i);
+        reiseWerte(s, z, 0, 0, 0, 0);
+        if (v > 0)
             reiseWerte(s, z, 160, 288, 520, 44);
-            taktZeiten(s, z, r.stunde, plan.takt[r.richt == 1 ? TaktIc1 : TaktIc2]);
-        }
-        if (r.wahl > 20) {
+        if (v > 20)
             reiseWerte(s, z, 140, 151, 235, 24);
-            taktZeiten(s, z, r.stunde, plan.takt[r.richt == 1 ? TaktRe1 : TaktRe2]);
-        }
-        if (r.wahl > 40) {
+        if (v > 40)
             reiseWerte(s, z, 120, 124, 164, 20);
-            // The first two RBs start the day in Zwötzen: their times come with the new game.
-            if (r.wahl > 42 && r.richt == 1)
-                taktZeiten(s, z, r.stunde, plan.takt[TaktRb1]);
-            if (r.wahl > 42 && r.richt == 2)
-                taktZeiten(s, z, r.stunde, plan.takt[TaktRb2]);
-        }
     }
 
     // Freight and service trains: every rule whose threshold the first field exceeds draws the
     // train anew; only the last draw counts.
     for (int i = 0; i < kGueterSaetze; ++i) {
-        const GueterSatz& r = plan.gueter[static_cast<std::size_t>(i)];
+        int32_t v = plan.gueter[static_cast<std::size_t>(i)].wahl;
         int z = gueterSlot(i);
-        gueterZeiten(s, z, r);
         reiseWerte(s, z, 0, 0, 0, 0);
-        int32_t v = r.wahl;
         if (v > 90)
             gueterZiehen(g, z, 100, 200, 400, 9.44);  // TEC
         if (v > 100)
@@ -438,9 +584,7 @@ void fahrplanUebernehmen(Game& g, const Fahrplan& plan) {
     }
 
     // Special trains: fixed categories, and each is announced to the player before it runs.
-    for (int i = 0; i < kSonderSaetze; ++i) {
-        int z = kSonderSlots[static_cast<std::size_t>(i)];
-        gueterZeiten(s, z, plan.sonder[static_cast<std::size_t>(i)]);
+    for (int z : kSonderSlots) {
         if (z < 85) {
             reiseWerte(s, z, 160, 288, 520, 44);
         } else {
@@ -467,6 +611,10 @@ void zwoetzenerRandzeiten(State& s) {
     s.ZugBf2[84] = 1516;
     s.ZugBf3[84] = 0;
     s.ZugBf4[84] = 0;
+}
+
+std::string schichtZeit(int minute) {
+    return zweistellig(minute / 60) + ":" + zweistellig(minute % 60);
 }
 
 int16_t taktMinute(double stunde, double offset) {

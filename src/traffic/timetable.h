@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace wl {
@@ -80,6 +82,15 @@ bool fahrplanDateienPruefen(Game& g);
 // describes the first fault. Nothing of a game is touched either way.
 bool fahrplanLesen(const std::filesystem::path& ordner, Fahrplan& plan, FahrplanFehler& fehler);
 
+// The same over texts from elsewhere: `quelle` gives a file's whole text by its name, or nothing
+// when it cannot be opened.
+using FahrplanQuelle = std::function<std::optional<std::string>(const char* datei)>;
+bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler& fehler);
+
+// The timetable's part of a new game without the draws: list positions, directions, minutes
+// and planned tracks of every slot as the files give them.
+void fahrplanZeiten(State& s, const Fahrplan& plan);
+
 // Writes a checked timetable into the game in reading order: the passenger trains with their
 // interval times, the freight trains with their random properties (drawn without reseeding),
 // the special trains with their notice mark.
@@ -89,6 +100,10 @@ void fahrplanUebernehmen(Game& g, const Fahrplan& plan);
 // 04:18, 6402 to Langenberg at 04:17), and the last two end there at 01:16 and 01:17: their times
 // are fixed here, not taken from the interval files.
 void zwoetzenerRandzeiten(State& s);
+
+// A minute of the shift as "05:07"; past midnight the hours run on, "25:17", so that a time of
+// the next day can never pass for one of this day.
+std::string schichtZeit(int minute);
 
 // The scheduled minute of an interval train: hour × 60 + offset, rounded halves to even.
 int16_t taktMinute(double stunde, double offset);

@@ -420,11 +420,7 @@ public:
 }  // namespace
 
 std::string minutenText(double minute) {
-    int m = static_cast<int>(std::floor(minute));
-    int h = (m / 60) % 24;
-    int mm = m % 60;
-    return (h < 10 ? "0" : "") + std::to_string(h) + ":" + (mm < 10 ? "0" : "") +
-           std::to_string(mm);
+    return schichtZeit(static_cast<int>(std::floor(minute)));
 }
 
 std::vector<Planungskonflikt> fahrplanPruefen(const Fahrplan& plan) {

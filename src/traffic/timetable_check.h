@@ -24,7 +24,7 @@ struct Planungskonflikt {
 // trains only, since no two pairs run on one day.
 std::vector<Planungskonflikt> fahrplanPruefen(const Fahrplan& plan);
 
-// "05:07" for a minute of the day, past midnight as "00:12".
+// "05:07" for a minute of the shift; past midnight the hours run on, "24:12".
 std::string minutenText(double minute);
 
 }  // namespace wl

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSizeGrip>
+#include <algorithm>
 
 #include "game/commands.h"
 #include "ui/commands.h"
@@ -10,6 +12,18 @@
 #include "ui/twips.h"
 
 namespace wl::ui {
+
+namespace {
+
+// The game gives a window's height as the desktop it was drawn for measured it: title bar and
+// border included, 540 twips (36 pixels) in all. Qt sizes the inner area, so that much comes off,
+// and the band under the buttons is what the window was drawn with.
+constexpr int kRahmenHoehe = 540;
+// A window whose controls reach lower than its drawn inner area keeps them whole, with this much
+// room under the lowest one.
+constexpr int kRandUnten = 120;
+
+}  // namespace
 
 GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,7 +34,17 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     // Only the size here: the subclass adds its controls first, the first render shows it.
     widthTw_ = model.width;
     heightTw_ = model.height;
-    setFixedSize(px(model.width), px(model.height));
+    setFixedSize(px(model.width), px(std::max(0, model.height - kRahmenHoehe)));
+}
+
+int GameDialog::innenHoehe() const {
+    int unten = 0;
+    for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(this) && !qobject_cast<const QSizeGrip*>(c))
+            unten = std::max(unten, c->geometry().bottom() + 1);
+    }
+    const int gezeichnet = px(std::max(0, heightTw_ - kRahmenHoehe));
+    return unten > 0 ? std::max(gezeichnet, unten + px(kRandUnten)) : gezeichnet;
 }
 
 namespace {
@@ -31,15 +55,58 @@ const Fenster& fensterZeile(std::string_view name) {
     return *f;
 }
 
+// The free windows in the order of the window table, so that each gets a place of its own.
+int freiesFensterNummer(const Fenster& f) {
+    int n = 0;
+    for (const Fenster& z : fensterTabelle()) {
+        if (&z == &f)
+            return n;
+        if (z.platz == Platz::Frei)
+            ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
-GameDialog::GameDialog(QWidget* parent, Game& g, std::string_view fenster,
+QPoint neben(const QRect& haupt, const QSize& groesse, const QRect& bildschirm, int nummer) {
+    // Each later window a little further in, so that two never lie exactly on one another.
+    const QPoint versatz(30 * nummer, 30 * nummer);
+    const QPoint vorschlaege[] = {
+        QPoint(haupt.left(), haupt.bottom() + 1) + versatz,              // below
+        QPoint(haupt.right() + 1, haupt.top()) + versatz,                // on the right
+        QPoint(haupt.left() - groesse.width(), haupt.top()) + versatz,   // on the left
+        QPoint(haupt.left(), haupt.top() - groesse.height()) + versatz,  // above
+    };
+    QPoint bester = vorschlaege[0];
+    qint64 wenigsteDeckung = -1;
+    for (QPoint p : vorschlaege) {
+        // Pushed back onto the screen where it would stick out.
+        p.setX(std::clamp(p.x(), bildschirm.left(),
+                          std::max(bildschirm.left(), bildschirm.right() + 1 - groesse.width())));
+        p.setY(std::clamp(p.y(), bildschirm.top(),
+                          std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height())));
+        const QRect deckung = QRect(p, groesse).intersected(haupt);
+        const qint64 flaeche = qint64(deckung.width()) * deckung.height();
+        if (wenigsteDeckung < 0 || flaeche < wenigsteDeckung) {
+            wenigsteDeckung = flaeche;
+            bester = p;
+        }
+    }
+    return bester;
+}
+
+// Windows that stay on top are Qt children of the main window, so the desktop keeps them above
+// it. The ordinary ones (the information windows) have no parent: a child would be transient for
+// the main window and could never go behind it. The main window deletes them itself.
+GameDialog::GameDialog(QWidget* hauptfenster, Game& g, std::string_view fenster,
                        std::function<void()> rendered)
-    : GameDialog(parent, fensterModell(g.ui, fensterZeile(fenster)),
-                 fensterZeile(fenster).obenauf) {
+    : GameDialog(fensterZeile(fenster).obenauf ? hauptfenster : nullptr,
+                 fensterModell(g.ui, fensterZeile(fenster)), fensterZeile(fenster).obenauf) {
     const Fenster& f = fensterZeile(fenster);
     fenster_ = &f;
     game_ = &g;
+    hauptfenster_ = hauptfenster;
     // Notices that come and go by themselves must not take the keyboard from the player.
     if (f.name == "frmVormeldung" || f.name == "frmAusfahrt")
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -55,18 +122,18 @@ void GameDialog::erstesMalPlatzieren() {
     if (platziert_ || !fenster_)
         return;
     platziert_ = true;
-    QRect bezug;
+    QScreen* s = hauptfenster_ ? hauptfenster_->screen() : screen();
     if (fenster_->platz == Platz::Bildschirmmitte) {
-        QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
         if (s)
-            bezug = s->availableGeometry();
-    } else if (fenster_->platz == Platz::Hauptfenstermitte && parentWidget()) {
-        bezug = parentWidget()->frameGeometry();
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    } else if (fenster_->platz == Platz::Hauptfenstermitte && hauptfenster_) {
+        move(hauptfenster_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    } else if (fenster_->platz == Platz::Frei && hauptfenster_ && s) {
+        move(neben(hauptfenster_->frameGeometry(), size(), s->availableGeometry(),
+                   freiesFensterNummer(*fenster_)));
     }
-    // Free windows are left to the window manager the first time; afterwards every window keeps
-    // the place the player gave it, since it is only hidden, never destroyed.
-    if (bezug.isValid())
-        move(bezug.center() - QPoint(width() / 2, height() / 2));
+    // Afterwards every window keeps the place the player gave it, since it is only hidden, never
+    // destroyed.
 }
 
 QPushButton* GameDialog::addCommandButton(int x, int y, int w, int h, std::string_view befehl) {
@@ -84,11 +151,13 @@ QPushButton* GameDialog::schliessKnopf(int x, int y, int w, std::string_view bef
 }
 
 void GameDialog::syncWindow(const Window& model) {
-    if (model.width != widthTw_ || model.height != heightTw_) {
-        widthTw_ = model.width;
-        heightTw_ = model.height;
-        setFixedSize(px(model.width), px(model.height));
-    }
+    widthTw_ = model.width;
+    heightTw_ = model.height;
+    // The controls may have moved with the text (the notice and question windows), so the inner
+    // height follows them as well as the model.
+    const QSize innen(px(model.width), innenHoehe());
+    if (size() != innen || minimumSize() != innen || maximumSize() != innen)
+        setFixedSize(innen);
     QString caption = qs(model.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);

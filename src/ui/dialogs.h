@@ -11,6 +11,10 @@
 
 namespace wl::ui {
 
+// The first place of a free window of the given size: beside the main window where it covers
+// least of it, inside the screen; the window's number among the free ones sets it a little apart.
+QPoint neben(const QRect& haupt, const QSize& groesse, const QRect& bildschirm, int nummer);
+
 // A small modeless game window: fixed size in twips, top-most where the game wants it, shown and
 // hidden from the screen model. Closing it by its frame does what its "no" or only button does,
 // so that no request is left pending.
@@ -19,7 +23,9 @@ class GameDialog : public QDialog {
 public:
     // A window of the game's window table: its model, whether it stays on top, its border and
     // what its close box does all come from the table.
-    GameDialog(QWidget* parent, Game& g, std::string_view fenster, std::function<void()> rendered);
+    // Ordinary windows get no Qt parent; the main window deletes them.
+    GameDialog(QWidget* hauptfenster, Game& g, std::string_view fenster,
+               std::function<void()> rendered);
     GameDialog(QWidget* parent, const Window& model, bool onTop);
     void syncWindow(const Window& model);
     std::function<void()> onClose;
@@ -37,8 +43,12 @@ protected:
 private:
     // Puts the window where the window table says, the first time it appears.
     void erstesMalPlatzieren();
+    // The inner height in pixels: the model's outer height less the frame, but never cutting off
+    // a control.
+    int innenHoehe() const;
 
     const Fenster* fenster_ = nullptr;
+    QWidget* hauptfenster_ = nullptr;
     bool platziert_ = false;
     Game* game_ = nullptr;
     std::function<void()> rendered_;

@@ -67,8 +67,14 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmStoerHilfe_ = new FaultHelpWindow(this, g, rendered);
     frmStoerung_ = new FaultWindow(this, g, rendered);
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
-    frmBildfahrplan_ = new GraphWindow(this, g, rendered);
-    frmSchichtbericht_ = new DebriefWindow(this, g, frmBildfahrplan_->schreiber(), rendered);
+    frmBildfahrplan_ = new GraphWindow(nullptr, g, rendered);
+    frmSchichtbericht_ = new DebriefWindow(nullptr, g, frmBildfahrplan_->schreiber(), rendered);
+    for (QWidget* f :
+         std::initializer_list<QWidget*>{frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_,
+                                         frmAuswertung_, frmBildfahrplan_, frmSchichtbericht_}) {
+        if (!f->parentWidget())
+            eigene_.push_back(f);
+    }
 
     timer_.setInterval(1000);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -332,6 +338,18 @@ void MainWindow::sync() {
 void MainWindow::onTimer() {
     tick(g_);
     sync();
+}
+
+MainWindow::~MainWindow() {
+    for (auto f = eigene_.rbegin(); f != eigene_.rend(); ++f)
+        delete *f;
+}
+
+QList<QWidget*> MainWindow::fenster() const {
+    QList<QWidget*> alle{const_cast<MainWindow*>(this)};
+    for (QWidget* f : eigene_)
+        alle.push_back(f);
+    return alle;
 }
 
 // The close box ends the program at once, without a question and without saving.

@@ -29,6 +29,28 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Game& g);
+    ~MainWindow() override;
+
+    // Every window of the game, the main window first. The ordinary windows are not Qt children
+    // of the main window, so whoever looks for a control by name looks through these.
+    QList<QWidget*> fenster() const;
+    template <class T>
+    T* finde(const QString& name) const {
+        for (QWidget* f : fenster()) {
+            if (auto* t = qobject_cast<T*>(f); t && f->objectName() == name)
+                return t;
+            if (T* t = f->findChild<T*>(name))
+                return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    QList<T*> findeAlle() const {
+        QList<T*> alle;
+        for (QWidget* f : fenster())
+            alle += f->findChildren<T*>();
+        return alle;
+    }
 
     // Copies the screen model into the widgets, touching only what changed.
     void sync();
@@ -66,6 +88,9 @@ private:
     std::vector<Box> boxes_;
     // The display switches of the menu show whether they are on.
     std::vector<std::pair<QAction*, bool (*)(const Game&)>> haken_;
+
+    // The ordinary windows, which have no Qt parent: deleted with the main window, last made first.
+    std::vector<QWidget*> eigene_;
 
     AboutWindow* frmVamo_ = nullptr;
     PauseWindow* frmPause_ = nullptr;

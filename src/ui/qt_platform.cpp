@@ -40,18 +40,26 @@ void QtPlatform::beep() {
     QApplication::beep();
 }
 
+// The boxes stay above the game's own top-most windows (a notice, the fault list): a modal box
+// hidden behind one of them would block every window while the player cannot see it.
 void QtPlatform::messageBox(std::string_view text) {
-    QMessageBox::information(parent_, QStringLiteral("Wendlinie"), q(text));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Wendlinie"), q(text), QMessageBox::Ok,
+                    parent_);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }
 
 std::optional<std::string> QtPlatform::inputBox(std::string_view title, std::string_view prompt,
                                                 std::string_view defaultText) {
-    bool ok = false;
-    QString answer =
-        QInputDialog::getText(parent_, q(title), q(prompt), QLineEdit::Normal, q(defaultText), &ok);
-    if (!ok)
+    QInputDialog box(parent_);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(q(title));
+    box.setLabelText(q(prompt));
+    box.setTextValue(q(defaultText));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer.toStdString();
+    return box.textValue().toStdString();
 }
 
 void QtPlatform::openWebPage(std::string_view url) {

@@ -296,5 +296,22 @@ TEST_F(NewGameFixture, SummerTimeByTheCalendarAndDaylight) {
     EXPECT_NEAR(g.s.Sonne2, 958, 2);
 }
 
+// A regular train the timetable lets rest today is not one of the day's trains: the shift must
+// not wait for it. With every regular train running the day has 133 of them.
+TEST_F(NewGameFixture, ARestingTrainIsNotWaitedFor) {
+    files.replace("zug_rei.dat", "5, 5, 1, 10\n", "5, 5, 0, 10\n");
+    files.replace("zug_guet.dat", "93, 93, 1,", "93, 93, 0,");
+    for (int spiel = 0; spiel < 20; ++spiel) {
+        platform.advance(41.5);
+        NeuesSpiel(g);
+        const State& s = g.s;
+        int ausfaelle = 0;
+        for (int z = 91; z <= 146; ++z)
+            ausfaelle += s.ZugStatus[z] == 12 && z != 93;
+        EXPECT_EQ(s.GzAusfallStart, ausfaelle);
+        EXPECT_EQ(s.ZuegeGesamt, 131 + s.SonderZuege - ausfaelle);
+    }
+}
+
 }  // namespace
 }  // namespace wl

@@ -10,7 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "core/game.h"
+#include "game/aufzeichnung.h"
+#include "game/tick.h"
+#include "game/windows.h"
+#include "sim/fake_platform.h"
+#include "sim/runner.h"
+#include "sim/script.h"
 
 namespace {
 
@@ -44,6 +53,30 @@ fs::path skript(const std::string& name, const std::string& inhalt) {
     const fs::path p = fs::temp_directory_path() / ("wendlinie-runner-" + name + ".txt");
     std::ofstream(p) << inhalt;
     return p;
+}
+
+// Script and option times: the shift's clock from 00:00:00 to the runner's end at 28:00:00, with
+// minutes and seconds below 60. A huge hour (found by the script fuzzer) must not wrap around.
+TEST(RunnerClock, TimesWithinTheRunnersDayOnly) {
+    struct Fall {
+        const char* text;
+        std::optional<int32_t> sekunden;
+    };
+    const Fall faelle[] = {
+        {"04:00:00", 4 * 3600},
+        {"28:00:00", 28 * 3600},
+        {"25:17:09", 25 * 3600 + 17 * 60 + 9},
+        {"28:00:01", std::nullopt},
+        {"29:00:00", std::nullopt},
+        {"7737704:08:10", std::nullopt},
+        {"-1:00:00", std::nullopt},
+        {"04:60:00", std::nullopt},
+        {"04:00:60", std::nullopt},
+        {"04:00", std::nullopt},
+        {"04:00:00x", std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wl::sim::parseClock(f.text), f.sekunden) << f.text;
 }
 
 TEST(RunnerCommandLine, BadScriptLinesNameFileAndLine) {
@@ -117,6 +150,47 @@ TEST(RunnerCommandLine, SnapshotShowsTheActionsOfItsMoment) {
     EXPECT_NE(l.ausgabe.find("\"clock\":\"04:00:40\""), std::string::npos);
     EXPECT_NE(l.ausgabe.find("\"hscSpeed\":{\"value\":5}"), std::string::npos);
     fs::remove(p);
+}
+
+// The train graph and a recorded shift are options the runner takes; a replay ends where the
+// recorded shift ended, with its seed.
+TEST(RunnerCommandLine, GraphAndReplayRun) {
+    const fs::path ordner = fs::temp_directory_path() / "wendlinie-runner-replay";
+    fs::create_directories(ordner);
+    const fs::path svg = ordner / "tag.svg";
+    Lauf graph = starte("--until 04:01:00 --graph " + svg.string());
+    EXPECT_EQ(graph.status, 0) << graph.ausgabe;
+    EXPECT_TRUE(fs::exists(svg));
+
+    const fs::path datei = ordner / wl::kAufzeichnungDatei;
+    std::string endeUhr;
+    {
+        wl::test::FakePlatform fake;
+        fake.dataDir = ordner;
+        wl::AufzeichnendePlattform rec(fake, datei, ordner / wl::kAufzeichnungAlt, 7);
+        wl::Game g(rec, 7);
+        wl::programmStart(g);
+        EXPECT_TRUE(
+            wl::sim::perform(g, {0, 0, "press", "Ein Hoch auf den Programmierer!", {}}).empty());
+        for (int i = 0; i < 300; ++i) {
+            fake.advance(1.0);
+            wl::tick(g);
+            if (i == 10) {
+                EXPECT_TRUE(wl::sim::perform(g, {0, 0, "speed", "5", {}}).empty());
+            }
+        }
+        endeUhr = wl::sim::clockText(g.s.ZeitWert);
+    }
+    Lauf wieder = starte("--report json --replay " + datei.string());
+    EXPECT_EQ(wieder.status, 0) << wieder.ausgabe;
+    EXPECT_NE(wieder.ausgabe.find("\"end_clock\":\"" + endeUhr + "\""), std::string::npos)
+        << endeUhr << ": " << wieder.ausgabe;
+    EXPECT_NE(wieder.ausgabe.find("\"seed\":7"), std::string::npos) << wieder.ausgabe;
+
+    Lauf fehlt = starte("--replay " + (ordner / "fehlt.dat").string());
+    EXPECT_EQ(fehlt.status, 2) << fehlt.ausgabe;
+    EXPECT_NE(fehlt.ausgabe.find("cannot be read"), std::string::npos) << fehlt.ausgabe;
+    fs::remove_all(ordner);
 }
 
 }  // namespace

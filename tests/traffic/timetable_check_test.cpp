@@ -50,9 +50,9 @@ TEST(FahrplanPruefen, FindsEachKindOfConflict) {
          "begegnen sich auf der Strecke Debschwitz–Zwötzen"},
         {"zug_guet.dat", freight, "91, 1, 1, 241, 247, 265, 272, 275, 12, 21, 32",
          "Gleis 21 hat nur 580 m"},
-        {"zug_guet.dat", freight, "91, 1, 1, 241, 247, 265, 272, 270, 12, 24, 32",
+        {"zug_guet.dat", freight, "91, 1, 1, 241, 247, 265, 272, 273, 12, 24, 32",
          "kann Langenberg frühestens"},
-        {"zug_guet.dat", freight, "91, 1, 1, 239, 247, 265, 272, 275, 12, 24, 32", "vor 04:01"},
+        {"zug_guet.dat", freight, "91, 1, 1, 240, 247, 265, 272, 275, 12, 24, 32", "vor 04:01"},
         {"zug_guet.dat", freight, "91, 1, 1, 241, 247, 265, 272, 275, 12, 0, 32",
          "in Zwötzen: kein Gleis geplant"},
         {"takt_re1.dat", "0, 6, 12, 19, 22, 12, 23, 32", "0, 6, 12, 19, 22, 13, 23, 32",
@@ -75,6 +75,18 @@ TEST(FahrplanPruefen, FindsEachKindOfConflict) {
         std::string bericht = alles(fahrplanPruefen(plan));
         EXPECT_NE(bericht.find(c.erwartet), std::string::npos) << bericht;
     }
+}
+
+// The check lists a whole shift: times past midnight keep counting, so that a minute of the next
+// day never reads as one of this morning.
+TEST(FahrplanPruefen, TimesPastMidnightRunOn) {
+    struct Case {
+        double minute;
+        const char* text;
+    } cases[] = {{241, "04:01"},  {302.9, "05:02"}, {1439, "23:59"}, {1440, "24:00"},
+                 {1517, "25:17"}, {1680, "28:00"},  {2872, "47:52"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(minutenText(c.minute), c.text) << c.minute;
 }
 
 }  // namespace

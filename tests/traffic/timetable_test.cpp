@@ -32,7 +32,7 @@ TEST_F(TimetableFixture, PassengerCascadeGivesCategoryIntervalTimesAndTracks) {
     files.replace("zug_rei.dat", "3, 3, 1, 8\n", "3, 3, 1, 5.5\n");
     // Slot 41 reaches the RB rule but takes no RB interval file; slot 44 runs in direction 0.
     files.replace("zug_rei.dat", "44, 44, 2, 9\n", "44, 44, 0, 9\n");
-    files.replace("zug_rei.dat", "50, 50, 2, 15\n", "0, 50, 2, 15\n");
+    files.replace("zug_rei.dat", "50, 50, 2, 15\n", "0, 50, 0, 15\n");
     files.write("takt_ic1.dat", "2, 9, 15, 21, 27, 12, 22, 32\n99, 99, 99, 99, 99, 11, 21, 31\n");
     readAndApply();
     const State& s = g.s;
@@ -187,7 +187,7 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
         int zeile;
         const char* grund;
     } cases[] = {
-        {"zug_rei.dat", "84, 84, 1, 9\n", "", 81, "endet nach Zeile 81"},
+        {"zug_rei.dat", "84, 84, 1, 9\n", "", 81, "Zeile 81: die Datei endet hier"},
         {"zug_guet.dat", "93, 93, 1, 320", "93, 93, 1, 3x0", 3, "„3x0“ ist keine Zahl"},
         {"zug_guet.dat", "93, 93, 1, 320", "93, 93, 1, ", 3, "„“ ist keine Zahl"},
         {"zug_rei.dat", "5, 5, 1, 10", "5, 5, 1.5, 10", 5, "keine ganze Zahl"},
@@ -202,7 +202,7 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
         {"takt_re2.dat", "32, 24", "-32, 24", 1, "Minutenversatz -32"},
         {"zug_guet.dat", "91, 91, 1, 300", "91, 91, 1, 40000", 1, "Fahrplanminute 40000"},
         {"takt_ic1.dat", "2, 9, 15, 21, 27, 12, 22, 32\n", "2, 9, 15, 21, 27, 12, 22\n", 1,
-         "endet nach Zeile 1"},
+         "Zeile 1: die Datei endet hier"},
         {"zug_rei.dat", "5, 5, 1, 10", "5, 5, 1, nan", 5, "„nan“ ist keine Zahl"},
     };
     const auto original = files.files;
@@ -230,6 +230,116 @@ TEST_F(TimetableFixture, SeparatorsAndSpreadOverLinesDoNotMatter) {
     readAndApply();
     EXPECT_EQ(g.s.ZugBf4[1], taktMinute(6, 27));
     EXPECT_EQ(g.s.ZugGleisBf3[1], 32);
+}
+
+// Data that reads well but can never run: the shift would wait for the train for ever. Each is
+// refused before anything of a game changes, naming the file, the record's line and the train.
+TEST_F(TimetableFixture, DataThatCannotRunIsRefused) {
+    struct Case {
+        const char* datei;
+        const char* from;
+        const char* to;
+        int zeile;
+        const char* grund;
+    } cases[] = {
+        // A running freight train without a single minute.
+        {"zug_guet.dat", "93, 93, 1, 320, 328, 334, 342, 350", "93, 93, 1, 0, 0, 0, 0, 0", 3,
+         "Zug 45073: er fährt in Richtung 1, hat aber keine Zeit in Röppisch"},
+        // Towards Röppisch a train enters at Langenberg.
+        {"zug_guet.dat", "94, 94, 2, 360, 352, 344, 338, 330", "94, 94, 2, 360, 352, 344, 338, 0",
+         4, "Zug 45074: er fährt in Richtung 2, hat aber keine Zeit in Langenberg"},
+        // Minutes of the next evening: the shift is long over.
+        {"zug_guet.dat", "93, 93, 1, 320, 328, 334, 342, 350",
+         "93, 93, 1, 2870, 2872, 2874, 2876, 2878", 3,
+         "Zug 45073: 47:50 in Röppisch liegt außerhalb der Schicht (04:00 bis 28:00)"},
+        {"zug_guet.dat", "93, 93, 1, 320, 328, 334, 342, 350", "93, 93, 1, 200, 328, 334, 342, 350",
+         3, "Zug 45073: 03:20 in Röppisch liegt außerhalb der Schicht"},
+        // 47.9 h × 60 + 2 = 2876: an interval train of the next evening.
+        {"zug_rei.dat", "5, 5, 1, 10\n", "5, 5, 1, 47.9\n", 5,
+         "Zug 765 (Zeiten aus takt_ic1.dat): 47:56 in Röppisch liegt außerhalb der Schicht"},
+        // A first field that chooses no category leaves the train without times and speed.
+        {"zug_rei.dat", "5, 5, 1, 10\n", "-5, 5, 1, 10\n", 5,
+         "Zug 765: die Zugnummer -5 wählt keine Zuggattung, aber der Zug fährt in Richtung 1"},
+        {"zug_guet.dat", "93, 93, 1,", "90, 93, 1,", 3,
+         "Zug 45073: die Zugnummer 90 wählt keine Zuggattung"},
+        // Time must run on along the train's way, even through a point it only passes.
+        {"zug_guet.dat", "93, 93, 1, 320, 328, 334, 342, 350", "93, 93, 1, 320, 328, 334, 334, 350",
+         3, "Zug 45073: 05:34 in Bieblach liegt nicht nach 05:34 in Zwötzen"},
+        {"zug_guet.dat", "94, 94, 2, 360, 352, 344, 338, 330", "94, 94, 2, 360, 352, 0, 358, 330",
+         4, "Zug 45074: 05:52 in Debschwitz liegt nicht nach 05:58 in Bieblach"},
+        // The first RE towards Röppisch, 3052 at hour 7, would leave Langenberg at 07:40.
+        {"takt_re2.dat", "32, 24, 16, 8, 0,", "32, 24, 16, 8, 40,", 20,
+         "Zug 3052 (Zeiten aus takt_re2.dat): 07:08 in Bieblach liegt nicht nach 07:40 in "
+         "Langenberg"},
+        // A special train runs on any day the new game picks, whatever its direction in the file.
+        {"zug_sond.dat", "80903, 86, 2, 946, 934, 922, 912, 900",
+         "80903, 86, 0, 946, 934, 922, 912, 0", 4,
+         "Zug 80903: er fährt in Richtung 2, hat aber keine Zeit in Langenberg"},
+        {"zug_sond.dat", "80904, 87, 1, 1000,", "80904, 87, 0, 0,", 5,
+         "Zug 80904: er fährt in Richtung 1, hat aber keine Zeit in Röppisch"},
+    };
+    const auto original = files.files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.datei) + " -> " + c.to);
+        files.files = original;
+        files.writeAll();
+        files.replace(c.datei, c.from, c.to);
+        Fahrplan plan;
+        plan.reise[0].stunde = 77;
+        FahrplanFehler fehler;
+        EXPECT_FALSE(fahrplanLesen(files.dir, plan, fehler));
+        EXPECT_EQ(fehler.datei, c.datei == std::string("takt_re2.dat") ? "zug_rei.dat" : c.datei);
+        EXPECT_EQ(fehler.zeile, c.zeile);
+        EXPECT_NE(fehler.meldung().find(c.grund), std::string::npos) << fehler.meldung();
+        EXPECT_EQ(plan.reise[0].stunde, 77) << "a refused file must not change the plan";
+    }
+}
+
+// A train resting today (direction 0) may carry anything; the trains fixed in Zwötzen keep their
+// fixed times whatever their records say.
+TEST_F(TimetableFixture, RestingTrainsAndTheZwoetzenTrainsPassTheCheck) {
+    files.replace("zug_guet.dat", "93, 93, 1, 320, 328, 334, 342, 350", "93, 93, 0, 0, 0, 0, 0, 0");
+    files.replace("zug_rei.dat", "7, 7, 1, ", "-7, 7, 0, ");
+    files.replace("zug_rei.dat", "41, 41, 2, 0\n", "41, 41, 2, 47\n");
+    readAndApply();
+    EXPECT_EQ(g.s.ZugRicht[93], 0);
+    EXPECT_EQ(g.s.ZugRicht[7], 0);
+}
+
+// A message quotes a short, printable excerpt of the bad field, whatever the file holds, and
+// counts lines the way the editor showed them.
+TEST_F(TimetableFixture, MessagesQuoteAShortPrintableExcerpt) {
+    struct Case {
+        const char* name;
+        std::string inhalt;
+        int zeile;
+        const char* grund;
+    } cases[] = {
+        {"a megabyte in one field", "2, 9, " + std::string(1 << 20, '7') + ", 21, 27, 12, 22, 32",
+         1, "„777777777777777777777777…“ ist keine Zahl (der Minutenversatz)"},
+        {"binary garbage", std::string("2, 9, 1\0\xff\xc3\x28\x01x, 21", 17), 1,
+         "„1??"
+         "?(?x“ ist keine Zahl"},
+        {"CR-only line ends", "2, 9, 15, 21\r27\r12\r22\rzz\r1\r2\r3", 5,
+         "„zz“ ist keine Zahl (das Gleis in Bieblach)"},
+        {"mixed line ends", "2\r\n9\n\r\n15\r21\n\n27\r\nx", 8, "„x“ ist keine Zahl"},
+        {"umlauts are kept", "2, 9, Zwötzen", 1, "„Zwötzen“ ist keine Zahl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.writeAll();
+        files.write("takt_ic1.dat", c.inhalt);
+        Fahrplan plan;
+        FahrplanFehler fehler;
+        ASSERT_FALSE(fahrplanLesen(files.dir, plan, fehler));
+        const std::string m = fehler.meldung();
+        EXPECT_EQ(fehler.zeile, c.zeile);
+        EXPECT_NE(m.find(c.grund), std::string::npos) << m;
+        EXPECT_LT(m.size(), 300u);
+        EXPECT_EQ(m.find("Zeile"), m.rfind("Zeile")) << "the line is named once: " << m;
+        for (unsigned char ch : m)
+            EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << "control character in the message";
+    }
 }
 
 }  // namespace

@@ -115,18 +115,18 @@ bool bedienenImFenster(MainWindow& w, const Befehl& c) {
         return false;
     }
     if (c.art == Art::Regler) {
-        auto* s = w.findChild<QScrollBar*>(name);
+        auto* s = w.finde<QScrollBar>(name);
         if (s)
             s->setValue(3);
         return s != nullptr;
     }
-    if (auto* l = w.findChild<ClickableLabel*>(name)) {
+    if (auto* l = w.finde<ClickableLabel>(name)) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(l, &press);
         return true;
     }
-    if (auto* b = w.findChild<QAbstractButton*>(name)) {
+    if (auto* b = w.finde<QAbstractButton>(name)) {
         b->click();
         return true;
     }
@@ -169,7 +169,7 @@ TEST(CommandTable, EveryCloseBoxRunsItsCommand) {
         f.modell(p.a.ui).visible = true;
         f.modell(p.b.ui).visible = true;
         w.sync();
-        auto* d = w.findChild<QDialog*>(QString::fromUtf8(f.name));
+        auto* d = w.finde<QDialog>(QString::fromUtf8(f.name));
         ASSERT_NE(d, nullptr) << "no window " << f.name;
         ASSERT_TRUE(d->isVisible()) << f.name;
         if (!f.schliessen.empty()) {
@@ -192,7 +192,7 @@ TEST(CommandTable, WindowsBehaveAsTheTableSays) {
     for (const Fenster& f : fensterTabelle()) {
         if (f.name == "frmHaupt")
             continue;
-        auto* d = w.findChild<QDialog*>(QString::fromUtf8(f.name));
+        auto* d = w.finde<QDialog>(QString::fromUtf8(f.name));
         ASSERT_NE(d, nullptr) << f.name;
         EXPECT_EQ(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.obenauf) << f.name;
         EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << f.name;

@@ -30,10 +30,10 @@ struct MainWindowFixture : ::testing::Test {
     }
     template <class T>
     T* child(const char* name) {
-        return w->findChild<T*>(QString::fromUtf8(name));
+        return w->finde<T>(QString::fromUtf8(name));
     }
     QPushButton* button(const char* caption) {
-        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        for (QPushButton* b : w->findeAlle<QPushButton>()) {
             if (b->text() == QString::fromUtf8(caption))
                 return b;
         }

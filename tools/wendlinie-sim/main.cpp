@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "options.h"
 #include "runs.h"
 #include "sim/fake_platform.h"
+#include "sim/random_player.h"
 #include "sim/runner.h"
 #include "sim/script.h"
+#include "sim/wiedergabe.h"
 
 namespace {
 
@@ -175,6 +178,10 @@ int main(int argc, char** argv) {
     sim::Fahrtenbuch fahrtenbuch;
     Fahrtenschreiber schreiber;
     bool puenktlich = false;
+    std::optional<sim::ZufallsSpieler> zufall;
+    if (o.randomPlayer)
+        zufall.emplace(*o.randomPlayer);
+    sim::Verlauf verlauf{o.aufruf, {}};
     o.run.afterTick = [&](Game& g) {
         if (o.punctual && !puenktlich && g.s.Spiel == 1) {
             sim::puenktlicherTag(g.s);
@@ -189,7 +196,14 @@ int main(int argc, char** argv) {
                 scriptFehler = o.script.string() + ":" + std::to_string(a.line) + ": at " +
                                clockText(g.s.ZeitWert) + ": " + e;
                 return;
+            } else {
+                verlauf.aktionen.push_back(a);
+                verlauf.aktionen.back().time = g.s.ZeitWert;
             }
+        }
+        if (zufall) {
+            if (auto a = zufall->spielen(g))
+                verlauf.aktionen.push_back(*a);
         }
         for (size_t i = 0; i < o.snapshots.size(); ++i) {
             if (snapped[i] || o.snapshots[i] > g.s.ZeitWert || g.s.Spiel != 1)
@@ -202,11 +216,46 @@ int main(int argc, char** argv) {
         }
     };
 
+    o.run.beimErstenVerstoss = [&](Game& g, const std::string& verstoss) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.out, ec);
+        auto stem = o.out / ("wendlinie-sim-" + std::to_string(o.run.seed) + "-failure");
+        for (const auto& datei : sim::fehlerAblegen(stem, verlauf, g, verstoss))
+            std::fprintf(stderr, "wendlinie-sim: the failing moment is in %s\n", datei.c_str());
+    };
     o.run.stop = [&] { return !scriptFehler.empty(); };
 
     test::FakePlatform platform;
-    Game g(platform, o.run.seed);
-    sim::RunResult r = sim::run(platform, g, o.run);
+    if (!o.run.data.empty())
+        platform.folder = o.run.data;
+    std::optional<Aufzeichnung> aufzeichnung;
+    std::optional<sim::WiedergabePlattform> wiedergabe;
+    if (!o.replay.empty()) {
+        std::string fehler;
+        aufzeichnung = aufzeichnungLesen(o.replay, fehler);
+        if (!aufzeichnung) {
+            std::fprintf(stderr, "wendlinie-sim: %s\n", fehler.c_str());
+            return 2;
+        }
+        wiedergabe.emplace(*aufzeichnung, platform.folder);
+        o.run.seed = aufzeichnung->seed;
+    }
+    Game g(wiedergabe ? static_cast<Platform&>(*wiedergabe) : platform, o.run.seed);
+    sim::RunResult r;
+    if (wiedergabe) {
+        // A recorded shift: its own ticks, readings and commands, to where it ended.
+        sim::WiedergabeErgebnis w = sim::wiedergeben(*wiedergabe, g, o.run.afterTick);
+        r.started = true;
+        r.passes = w.ticks;
+        r.messages = wiedergabe->messages;
+        if (!w.ok) {
+            std::fprintf(stderr, "wendlinie-sim: the replay went out of step: %s\n",
+                         w.fehler.c_str());
+            return 1;
+        }
+    } else {
+        r = sim::run(platform, g, o.run);
+    }
     for (const std::string& m : r.messages)
         std::fprintf(stderr, "message: %s\n", m.c_str());
     if (!r.started) {

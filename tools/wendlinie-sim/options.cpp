@@ -21,9 +21,10 @@ std::filesystem::path executableFolder() {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o : {"--data", "--seed", "--date", "--name", "--speed", "--until",
-                          "--autopilot", "--no-faults", "--faults-at-start", "--punctual",
-                          "--script", "--snapshot-at", "--report", "--runs-report", "--graph"}) {
+    for (const char* o :
+         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
+          "--no-faults", "--faults-at-start", "--punctual", "--script", "--snapshot-at", "--report",
+          "--runs-report", "--graph", "--replay", "--random-player", "--out"}) {
         if (arg == o)
             return true;
     }
@@ -38,7 +39,9 @@ const char* const kUsage =
     "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
-    "Plays a shift without a window. Times run past midnight up to 28:00:00.\n"
+    "                     [--random-player SEED] [--out DIR] [--replay FILE]\n"
+    "Plays a shift without a window, or with --replay a recorded one (aufzeichnung.dat).\n"
+    "Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
     "menu CAPTION, check Li|Re ROW, option N [WINDOW], speed N, arm KIND | arm 11 TRACK SIDE.\n"
     "Exit status: 0 all well, 1 an invariant was broken, 2 bad options or script, or the game\n"
@@ -47,6 +50,12 @@ const char* const kUsage =
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     RunOptions& r = o.run;
+    o.aufruf = "wendlinie-sim";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool quoten = arg.empty() || arg.find_first_of(" \t'\"\\$") != std::string::npos;
+        o.aufruf += quoten ? " '" + arg + "'" : " " + arg;
+    }
     r.data = executableFolder();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -107,8 +116,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = *v;
         } else if (arg == "--snapshot-at" && parseClock(*v)) {
             o.snapshots.push_back(*parseClock(*v));
+        } else if (arg == "--replay") {
+            o.replay = *v;
         } else if (arg == "--graph") {
             o.graph = *v;
+        } else if (arg == "--random-player" && parseInt(*v, n) && n >= 0) {
+            o.randomPlayer = static_cast<uint64_t>(n);
+        } else if (arg == "--out") {
+            o.out = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {
             o.report = *v;
         } else {

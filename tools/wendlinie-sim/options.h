@@ -12,12 +12,16 @@ namespace wl::sim {
 struct Options {
     RunOptions run;
     std::filesystem::path script;
-    std::vector<int32_t> snapshots;  // game seconds
-    std::string report;              // "", "text" or "json"
-    bool punctual = false;           // --punctual: every train at the border at its minute
-    bool runs = false;               // --runs-report: every train's run against its timetable
-    bool help = false;               // --help: print the usage and end
-    std::filesystem::path graph;     // --graph FILE.svg: the day's train graph
+    std::vector<int32_t> snapshots;        // game seconds
+    std::string report;                    // "", "text" or "json"
+    bool punctual = false;                 // --punctual: every train at the border at its minute
+    bool runs = false;                     // --runs-report: every train's run against its timetable
+    bool help = false;                     // --help: print the usage and end
+    std::filesystem::path graph;           // --graph FILE.svg: the day's train graph
+    std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
+    std::filesystem::path out = ".";       // --out DIR: where a failing moment is written
+    std::string aufruf;                    // the command line, to repeat the run
+    std::filesystem::path replay;  // --replay FILE: plays a recorded shift instead of a new one
 };
 
 extern const char* const kUsage;
