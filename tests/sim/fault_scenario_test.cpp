@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
+#include "operations/operations.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 #include "sim/script.h"
@@ -118,6 +120,140 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     EXPECT_GE(minuten, a.minLift) << "kind " << a.kind;
     EXPECT_LE(minuten, a.maxLift) << "kind " << a.kind;
 }
+
+// A signal failure at Zwötzen met with the player's own means: the fault help for Zwötzen stops
+// the trains moving in the area, resets the station once they stand and ends the failure; each
+// stopped driver is then phoned and told to go on. Afterwards nothing of the failure is left, no
+// train waits for a call, and the day runs on without a broken invariant.
+TEST(FaultScenario, SignalFailureAtZwoetzenEndedByTheFaultHelpAndThePhone) {
+    sim::Action arm{1, um(10, 0), "arm", "11 23 2", {}};
+    sim::RunOptions o;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    o.until = um(13, 0);
+    int phase = 0;
+    int32_t geholfen = 0, beendet = 0;
+    auto fuehren = [](Game& g, const char* verb, const std::string& args,
+                      std::vector<std::string> getippt = {}) {
+        sim::Action a{0, g.s.ZeitWert, verb, args, std::move(getippt)};
+        return sim::perform(g, a);
+    };
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (phase == 0 && s.ZeitWert >= arm.time) {
+            ASSERT_EQ(sim::perform(g, arm), "");
+            phase = 1;
+        }
+        if (phase == 1 && s.Stoer[40] != 0) {
+            // Struck: a failed signal in Zwötzen (code 8 on one of its tracks).
+            EXPECT_TRUE(s.Stoer[21] == 8 || s.Stoer[22] == 8 || s.Stoer[23] == 8 ||
+                        s.Stoer[24] == 8);
+            EXPECT_EQ(fuehren(g, "menu", "Entstörung"), "");
+            EXPECT_EQ(fuehren(g, "option", "1 frmStörHilfe"), "");
+            EXPECT_EQ(fuehren(g, "press", "Bitte hilf mir!"), "");
+            geholfen = s.ZeitWert;
+            phase = 2;
+        }
+        if (phase == 2 && s.Stoer[30] == 0) {
+            beendet = s.ZeitWert;
+            phase = 3;
+        }
+        if (phase == 3 && !g.ui.frmTeleFdl.visible) {
+            // One call at a time: the driver of a train the help stopped goes on.
+            for (int z = 1; z <= kMessZug; ++z) {
+                if (s.ZugStatus[z] == 9 && s.ZugBem[z] == 13) {
+                    ASSERT_EQ(fuehren(g, "menu", "Verbindung mit Lokführer",
+                                      {std::to_string(s.ZugNr[z])}),
+                              "");
+                    EXPECT_EQ(fuehren(g, "option", "6 frmTeleFdl"), "");
+                    EXPECT_EQ(fuehren(g, "press", "Übermitteln"), "");
+                    break;
+                }
+            }
+        }
+    };
+    test::FakePlatform platform;
+    Game g(platform, 1);
+    auto r = sim::run(platform, g, o);
+    EXPECT_EQ(r.violationCount, 0) << (r.violations.empty() ? "" : r.violations.front());
+    ASSERT_NE(geholfen, 0) << "the signal failure never struck";
+    ASSERT_NE(beendet, 0) << "the fault help never ended the failure";
+    EXPECT_LT(beendet - geholfen, 30 * 60) << "the help took more than half an hour";
+    for (int t : {21, 22, 23, 24, 4, 5})
+        EXPECT_NE(g.s.Stoer[t], 8) << "track " << t;
+    for (int z = 1; z <= kMessZug; ++z)
+        EXPECT_FALSE(g.s.ZugStatus[z] == 9 && g.s.ZugBem[z] == 13) << "train " << g.s.ZugNr[z];
+}
+
+// A disturbance that needs written orders, met with them: whenever a train stands before it and the
+// phone offers "Befehl notwendig", the driver is called, told so, and the order is transmitted.
+// The order names the train as typed, the train goes on past the fault, and the day runs on
+// without a broken invariant.
+class OrderedPast : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
+    sim::Action arm{1, um(10, 0), "arm", GetParam(), {}};
+    sim::RunOptions o;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    o.until = um(13, 0);
+    bool armed = false;
+    std::vector<std::pair<int, std::string>> befehle;  // train slot, order text
+    std::vector<float> gegebenBei;                     // where each ordered train stood
+    auto fuehren = [](Game& g, const char* verb, const std::string& args,
+                      std::vector<std::string> getippt = {}) {
+        sim::Action a{0, g.s.ZeitWert, verb, args, std::move(getippt)};
+        return sim::perform(g, a);
+    };
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (!armed && s.ZeitWert >= arm.time) {
+            ASSERT_EQ(sim::perform(g, arm), "");
+            armed = true;
+        }
+        if (g.ui.frmTeleBef.visible) {
+            befehle.emplace_back(s.TelZug, g.ui.frmTeleBef.lblText2.caption);
+            gegebenBei.push_back(s.ZugPos[s.TelZug]);
+            EXPECT_EQ(fuehren(g, "press", "Befehl übermitteln!"), "");
+            return;
+        }
+        if (!armed || g.ui.frmTeleFdl.visible || g.ui.frmTeleFdl.tag == "1")
+            return;
+        for (int z = 1; z <= kMessZug; ++z) {
+            if (!anweisungPasst(s, z, 8))
+                continue;
+            ASSERT_EQ(fuehren(g, "menu", "Verbindung mit Lokführer", {std::to_string(s.ZugNr[z])}),
+                      "");
+            EXPECT_EQ(fuehren(g, "option", "8 frmTeleFdl"), "");
+            EXPECT_EQ(fuehren(g, "press", "Übermitteln"), "");
+            break;
+        }
+    };
+    test::FakePlatform platform;
+    Game g(platform, 1);
+    auto r = sim::run(platform, g, o);
+    EXPECT_EQ(r.violationCount, 0) << (r.violations.empty() ? "" : r.violations.front());
+    ASSERT_FALSE(befehle.empty()) << "no train needed an order";
+    for (std::size_t i = 0; i < befehle.size(); ++i) {
+        const auto& [z, text] = befehle[i];
+        const std::string zug = "Zug " + std::to_string(g.s.ZugNr[z]) + " muß ";
+        EXPECT_EQ(text.rfind(zug, 0), 0u) << text;
+        // Gone on past where it was told (or already through and off the line).
+        EXPECT_TRUE(g.s.ZugPos[z] != gegebenBei[i] || g.s.ZugStatus[z] >= 12) << text;
+    }
+}
+
+// Level crossings at Lusan and Wintergarten, catenary damage on line track 2. Failed vacancy
+// detection and a failed exit signal need a dispatcher that keeps opposing routes out of the
+// section being explored and sets the failed exit's route; they are not played here yet.
+INSTANTIATE_TEST_SUITE_P(Kinds, OrderedPast, ::testing::Values("1", "3", "2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = std::string("kind") + info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ArmedKind,
