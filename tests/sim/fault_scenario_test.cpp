@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "operations/operations.h"
+#include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 #include "sim/script.h"
@@ -129,7 +130,8 @@ TEST(FaultScenario, SignalFailureAtZwoetzenEndedByTheFaultHelpAndThePhone) {
     sim::Action arm{1, um(10, 0), "arm", "11 23 2", {}};
     sim::RunOptions o;
     o.ohneStoerungen = true;
-    o.autopilot = true;
+    // The dispatcher plays after the scripted steps of each second, so the help and the calls are
+    // the script's own.
     o.stoerungenAmStart.emplace();
     o.until = um(13, 0);
     int phase = 0;
@@ -172,6 +174,7 @@ TEST(FaultScenario, SignalFailureAtZwoetzenEndedByTheFaultHelpAndThePhone) {
                 }
             }
         }
+        autopilot(g);
     };
     test::FakePlatform platform;
     Game g(platform, 1);
@@ -196,7 +199,6 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
     sim::Action arm{1, um(10, 0), "arm", GetParam(), {}};
     sim::RunOptions o;
     o.ohneStoerungen = true;
-    o.autopilot = true;
     o.stoerungenAmStart.emplace();
     o.until = um(13, 0);
     bool armed = false;
@@ -207,7 +209,9 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
         sim::Action a{0, g.s.ZeitWert, verb, args, std::move(getippt)};
         return sim::perform(g, a);
     };
-    o.afterTick = [&](Game& g) {
+    // The dispatcher plays after the scripted calls of each second, so the orders are the
+    // script's own.
+    auto spielen = [&](Game& g) {
         State& s = g.s;
         if (!armed && s.ZeitWert >= arm.time) {
             ASSERT_EQ(sim::perform(g, arm), "");
@@ -230,6 +234,10 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
             EXPECT_EQ(fuehren(g, "press", "Übermitteln"), "");
             break;
         }
+    };
+    o.afterTick = [&](Game& g) {
+        spielen(g);
+        autopilot(g);
     };
     test::FakePlatform platform;
     Game g(platform, 1);
