@@ -361,6 +361,8 @@ struct FrmVormeldung : Window {
 struct FrmAusfahrt : Window {
     bool operator==(const FrmAusfahrt&) const = default;
     Label lblText;
+    // The player switched the notice off in the menu ("Ausfahrt-Fenster").
+    bool abgeschaltet = false;
     void felder(ControlVisitor& v) const { v("lblText", lblText); }
 };
 
@@ -478,12 +480,72 @@ struct AnzeigeStand {
     bool operator==(const AnzeigeStand&) const { return true; }
 };
 
+// --- evaluation, best list and helper options (scoring) ----------------------------------------
+
+// The five best dispatchers in three columns, rows 1..5 (row 0 is the header).
+struct BestenTafel {
+    bool operator==(const BestenTafel&) const = default;
+    Table<Label, 5> lblBestName, lblBestPkt, lblBestSchnitt;
+    void felder(ControlVisitor& v) const {
+        v("lblBestName", lblBestName);
+        v("lblBestPkt", lblBestPkt);
+        v("lblBestSchnitt", lblBestSchnitt);
+    }
+};
+
+// The end-of-shift evaluation "Feierabend!": the statistics grid (rows 0..6, columns 0..3, row 0
+// and column 0 the captions), the point accounts with their captions, the list line and the best
+// list.
+struct FrmEnde : Window {
+    bool operator==(const FrmEnde&) const = default;
+    Label lblStatistik[7][4];
+    Table<Label, 11> lblAuswert6;     // the accounts, plain integers
+    Table<Label, 11> lblAuswertText;  // their captions
+    Table<Label, 1> lblText;          // 1: whether the result enters the best list
+    BestenTafel liste;
+    Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        // The grid's cells go by row * 10 + column.
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 4; ++c)
+                v("lblStatistik", lblStatistik[r][c], r * 10 + c);
+        v("lblAuswert6", lblAuswert6);
+        v("lblAuswertText", lblAuswertText);
+        v("lblText", lblText);
+        liste.felder(v);
+        v("cmdOK", cmdOK);
+    }
+};
+
+// "Bestenliste" from the menu.
+struct FrmBestlist : Window {
+    bool operator==(const FrmBestlist&) const = default;
+    BestenTafel liste;
+    Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        liste.felder(v);
+        v("cmdOK", cmdOK);
+    }
+};
+
+// The helper options "Helferlein": ten check boxes and a button that hides the window.
+struct FrmCheat : Window {
+    bool operator==(const FrmCheat&) const = default;
+    Table<CheckBox, 9> chkCheat;
+    Button cmdOK;
+    void felder(ControlVisitor& v) const {
+        v("chkCheat", chkCheat);
+        v("cmdOK", cmdOK);
+    }
+};
+
 // Everything the player sees that a rule touches. The Qt front end renders it and forwards input;
 // the headless runner and the tests read it directly.
 struct Screen {
     // --- main window `frmHaupt` -------------------------------------------------------------
     Window frmHaupt;
     Label lblName;
+    Label picWendlinie;  // the logo; a click opens the helper options
     Label lblUhr;
     ScrollBar hscSpeed;
     Label lblSpeed;
@@ -643,6 +705,9 @@ struct Screen {
     FrmStoerHilfe frmStörHilfe;
 
     // --- evaluation, best list and helper options (scoring) -------------------------------------
+    FrmEnde frmEnde;
+    FrmBestlist frmBestlist;
+    FrmCheat frmCheat;
 
     // --- what the display refresh last wrote -------------------------------------------------
     AnzeigeStand anzeigeStand;

@@ -112,7 +112,7 @@ void onAuswertungOk(Game& g) {
 }
 
 void onAusfahrtFenster(Game& g) {
-    g.s.Helfer[8] = g.s.Helfer[8] == 0 ? 1 : 0;
+    g.ui.frmAusfahrt.abgeschaltet = !g.ui.frmAusfahrt.abgeschaltet;
 }
 
 void onZugMarkierung(Game& g) {

@@ -16,7 +16,7 @@ namespace {
 void ausfahrtHinweis(Game& g) {
     State& s = g.s;
     if (s.Ausfahrt > 0) {
-        if (s.Helfer[8] == 0)
+        if (!g.ui.frmAusfahrt.abgeschaltet)
             g.ui.frmAusfahrt.visible = true;
         s.Ausfahrt += 1;
     }

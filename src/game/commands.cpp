@@ -11,6 +11,8 @@
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "operations/operations.h"
+#include "scoring/end_of_shift.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame.h"
 #include "traffic/vormeldung.h"
 
@@ -37,6 +39,7 @@ void felder(const Screen& ui, ControlVisitor& v) {
 // The main window's own controls: clock, speed, diagram, panels, lists and the score summary.
 void hauptfensterFelder(const Screen& ui, ControlVisitor& v) {
     v("lblName", ui.lblName);
+    v("picWendlinie", ui.picWendlinie);
     v("lblUhr", ui.lblUhr);
     v("hscSpeed", ui.hscSpeed);
     v("lblSpeed", ui.lblSpeed);
@@ -93,9 +96,12 @@ const Fenster kFenster[] = {
     {"frmSchichtbericht", modell<Window, &Screen::frmSchichtbericht>,     keineFelder,                                         false, true,  false, P::Frei,               "",           "frmSchichtbericht.cmdSchliessen"},
     {"frmStörung",      modell<FrmStoerung, &Screen::frmStörung>,          felder<FrmStoerung, &Screen::frmStörung>,            true,  false, false, P::Hauptfenstermitte,  "",           "frmStörung.cmdOK"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
+    {"frmEnde",         modell<FrmEnde, &Screen::frmEnde>,                 felder<FrmEnde, &Screen::frmEnde>,                   false, false, true,  P::Bildschirmmitte,    "",           "frmEnde.cmdOK"},
+    {"frmBestlist",     modell<FrmBestlist, &Screen::frmBestlist>,         felder<FrmBestlist, &Screen::frmBestlist>,           false, false, false, P::Hauptfenstermitte,  "",           "frmBestlist.cmdOK"},
     {"frmTeleFdl",      modell<FrmTeleFdl, &Screen::frmTeleFdl>,           felder<FrmTeleFdl, &Screen::frmTeleFdl>,             true,  false, false, P::Hauptfenstermitte,  "",           "frmTeleFdl.cmdNO"},
     {"frmTeleBef",      modell<FrmTeleBef, &Screen::frmTeleBef>,           felder<FrmTeleBef, &Screen::frmTeleBef>,             true,  false, false, P::Hauptfenstermitte,  "lblText2",   "frmTeleBef.cmdOK"},
     {"frmStörHilfe",    modell<FrmStoerHilfe, &Screen::frmStörHilfe>,      felder<FrmStoerHilfe, &Screen::frmStörHilfe>,        true,  false, false, P::Hauptfenstermitte,  "",           "frmStörHilfe.cmdNO"},
+    {"frmCheat",        modell<FrmCheat, &Screen::frmCheat>,               felder<FrmCheat, &Screen::frmCheat>,                 true,  false, false, P::Hauptfenstermitte,  "",           "frmCheat.cmdOK"},
 };
 // clang-format on
 
@@ -131,7 +137,7 @@ bool vormeldungAn(const Game& g) {
     return !g.ui.frmVormeldung.chkNichtMehr.checked;
 }
 bool ausfahrtFensterAn(const Game& g) {
-    return g.s.Helfer[8] == 0;
+    return !g.ui.frmAusfahrt.abgeschaltet;
 }
 bool zugMarkierungAn(const Game& g) {
     return g.s.Helfer[5] == 1;
@@ -194,7 +200,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuAusfahrt",         "frmHaupt", M, "Ausfahrt-Fenster",              "Anzeige", "Ctrl+F", Bild::Keins, 0, 0, nur<onAusfahrtFenster>, nullptr, ausfahrtFensterAn},
         {"mnuMarkierung",       "frmHaupt", M, "Zug-Markierung",                "Anzeige", "Ctrl+M", Bild::Keins, 0, 0, nur<onZugMarkierung>, nullptr, zugMarkierungAn},
         {"",                    "frmHaupt", T, "",                              "Anzeige", ""},
-        {"mnuBestenliste",      "frmHaupt", M, "Bestenliste",                   "Anzeige", "Ctrl+B"},
+        {"mnuBestenliste",      "frmHaupt", M, "Bestenliste",                   "Anzeige", "Ctrl+B", Bild::Keins, 0, 0, nur<onBestenliste>},
         {"mnuZugInfo",          "frmHaupt", M, "Fahrplan-Details",              "Info",    "Ctrl+Z", Bild::Keins, 0, 0, nur<onFahrplanDetails>},
         {"mnuStreckenInfo",     "frmHaupt", M, "Strecken-Details",              "Info",    "Ctrl+S", Bild::Keins, 0, 0, nur<onStreckenDetails>},
         {"mnuGleisInfo",        "frmHaupt", M, "Gleis-Informationen",           "Info",    "Ctrl+I", Bild::Keins, 0, 0, nur<onGleisInformationen>},
@@ -220,6 +226,7 @@ std::vector<Befehl> tabelleAnlegen() {
 
         // The other controls of the main window.
         {"lblUhr",              "frmHaupt", Art::Label,  "", "", "", Bild::Keins, 0, 0, nur<onClockClicked>},
+        {"picWendlinie",        "frmHaupt", Art::Label,  "", "", "", Bild::Keins, 0, 0, nur<onLogoClicked>},
         {"hscSpeed",            "frmHaupt", Art::Regler, "", "", "", Bild::Keins, 0, 0, onSpeedChanged, geschwindigkeitGueltig},
 
         // The buttons of the windows.
@@ -241,11 +248,14 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmSchichtbericht.cmdSchliessen", "frmSchichtbericht", K, "Schließen", "", "", Bild::Keins, 0, 0, nur<onSchichtberichtZu>},
         {"frmStörung.cmdOK",      "frmStörung",      K, "Damit muß ich heute wohl leben!",            "", "", Bild::Keins, 0, 0, nur<onStoerungOk>},
         {"frmNothalt.cmdWeiter",  "frmNothalt",      K, "Nothalt aufheben!",                          "", "", Bild::Keins, 0, 0, nur<onNothaltWeiter>},
+        {"frmEnde.cmdOK",         "frmEnde",         K, "Danke und Tschüß!",                          "", "", Bild::Keins, 0, 0, nur<onEndeOk>},
+        {"frmBestlist.cmdOK",     "frmBestlist",     K, "Das kann ich aber noch viel besser!",        "", "", Bild::Keins, 0, 0, nur<onBestlistOk>},
         {"frmTeleFdl.cmdOK",      "frmTeleFdl",      K, "Übermitteln",                                "", "", Bild::Keins, 0, 0, nur<onTeleFdlOk>},
         {"frmTeleFdl.cmdNO",      "frmTeleFdl",      K, "Abbrechen",                                  "", "", Bild::Keins, 0, 0, nur<onTeleFdlAbbrechen>},
         {"frmTeleBef.cmdOK",      "frmTeleBef",      K, "Befehl übermitteln!",                        "", "", Bild::Keins, 0, 0, nur<onTeleBefOk>},
         {"frmStörHilfe.cmdOK",    "frmStörHilfe",    K, "Bitte hilf mir!",                            "", "", Bild::Keins, 0, 0, nur<onStoerHilfeOk>},
         {"frmStörHilfe.cmdNO",    "frmStörHilfe",    K, "Ist nicht nötig!",                           "", "", Bild::Keins, 0, 0, nur<onStoerHilfeNein>},
+        {"frmCheat.cmdOK",        "frmCheat",        K, "Okay, mir wurde genug geholfen!",            "", "", Bild::Keins, 0, 0, nur<onCheatOk>},
 
         // The announcement notice: its box, and the box's text, which only ticks it.
         {"frmVormeldung.chkNichtMehr", "frmVormeldung", Art::Haken, "Diesen Hinweis nicht mehr anzeigen!", "", "", Bild::Keins, 0, 0, nur<onVormeldungNichtMehrClicked>},
@@ -265,6 +275,10 @@ std::vector<Befehl> tabelleAnlegen() {
     for (int n = 0; n <= 2; ++n)
         t.push_back({"frmStörHilfe.optAuswahl", "frmStörHilfe", Art::Option, "", "", "",
                      Bild::Keins, n, n, hilfeOption});
+    // The helper options' ten boxes, numbered from 0 as the window numbers them.
+    for (int n = 0; n <= 9; ++n)
+        t.push_back({"frmCheat.chkCheat", "frmCheat", Art::Haken, "", "", "", Bild::Keins, n, n,
+                     onCheatClicked, cheatFrei});
     // A click on a track label of the diagram sets a route.
     for (const DiagramTrackLabel& l : kDiagramTrackLabels)
         t.push_back(

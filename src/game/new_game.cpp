@@ -471,6 +471,10 @@ void NeuesSpiel(Game& g) {
     s.Nothalt = 0;
     s.SpeedNeu = 1;
     s.Helfer[5] = 1;  // train marking on
+    // A new shift after the evaluation: its result is a new chance at the best list, and the
+    // evaluation of the old shift goes away.
+    s.BestList = 0;
+    g.ui.frmEnde.visible = false;
     g.ui.frmHinweis.tag = "0";
     g.ui.lblSpeed.caption = "1fache Geschwindigkeit";
     g.ui.LineBü01.colour = farbe::Rot;

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "display/menu.h"
+#include "scoring/end_of_shift.h"
 
 namespace wl {
 
@@ -56,6 +57,7 @@ void programmStart(Game& g) {
     // The clock shows the start of a shift from the first moment, not a midnight no game has.
     ui.lblUhr.caption = uhrText(4, 0, 0);
     anzeigeFensterAnlegen(ui);
+    auswertungsFensterAnlegen(ui);
 
     // The game waits behind the about window; its button asks for the first game.
     g.s.Pause = 1;

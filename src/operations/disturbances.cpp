@@ -36,14 +36,6 @@ bool istBahnhofsgleis(int t) {
     return (t >= 11 && t <= 13) || (t >= 21 && t <= 24) || t == 31 || t == 32;
 }
 
-// Whether the current disturbance has struck. A train fault (kind 6) keeps its arming minute in
-// `Stoer`(40) and has struck only once a train has it.
-bool platziert(const State& s) {
-    if (s.Stoer[30] == 6)
-        return s.Stoer[38] != 0;
-    return s.Stoer[40] != 0;
-}
-
 // Orange while the computer clock's whole seconds are even, dark grey while they are odd.
 constexpr Rgb kOrange = 0xFF8000;
 constexpr Rgb kDunkelgrau = 0x404040;
@@ -220,7 +212,7 @@ void gleisfreimeldungsMeldung(Game& g) {
 // armed but has not struck; one that has struck keeps its place until it is lifted.
 void bieblachUmwandeln(Game& g) {
     State& s = g.s;
-    if (s.Stoer[30] == 0 || platziert(s))
+    if (s.Stoer[30] == 0 || stoerungPlatziert(s))
         return;
     if (g.ui.LineBü05.colour == farbe::Rot || s.FahrStr[6] != 0)
         return;
@@ -236,6 +228,12 @@ void bieblachUmwandeln(Game& g) {
 }
 
 }  // namespace
+
+bool stoerungPlatziert(const State& s) {
+    if (s.Stoer[30] == 6)
+        return s.Stoer[38] != 0;
+    return s.Stoer[40] != 0;
+}
 
 bool stoerungScharfMachen(Game& g, int art, int gleis, int seite) {
     State& s = g.s;

@@ -45,6 +45,10 @@ std::string aufgehobenText(const std::string& gleis);
 // without a code. False when nothing was armed.
 bool stoerungScharfMachen(Game& g, int art, int gleis = 0, int seite = 0);
 
+// Whether the current disturbance has struck (it is only armed before). A train fault (kind 6)
+// keeps its arming minute in `Stoer`(40) and has struck only once a train has it.
+bool stoerungPlatziert(const State& s);
+
 // Ends the current major disturbance, armed or placed: removes every trace it left (track codes,
 // closed and order-only tracks, the failed crossing and signals, the train fault) and clears its
 // bookkeeping (`Stoer` 30, 37..40, and the counts 44, 45). Orders that trains hold are left alone.

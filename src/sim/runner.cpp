@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/codes.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "game/invariants.h"
@@ -24,7 +25,36 @@ constexpr size_t kMeldungen = 50;
 // day of ticks; a run that needs more has a clock that stands.
 constexpr long kTicksHoechstens = 25 * 3600L;
 
+bool suspendiert(const Game& g) {
+    const std::string& tag = g.ui.frmHinweis.tag;
+    return tag == hinweisTag::Suspendierung || tag == hinweisTag::SuspendierungQuittiert;
+}
+
 }  // namespace
+
+Auswertung auswertungLesen(const Game& g) {
+    const FrmEnde& w = g.ui.frmEnde;
+    Auswertung a;
+    for (const auto& zeile : w.lblStatistik) {
+        std::vector<std::string> z;
+        for (const Label& l : zeile)
+            z.push_back(l.caption);
+        a.grid.push_back(std::move(z));
+    }
+    for (int i = 0; i <= 11; ++i)
+        a.accounts.emplace_back(w.lblAuswertText[i].caption, w.lblAuswert6[i].caption);
+    a.listText = w.lblText[1].caption;
+    // This game's entry, once entered, stands where its name, points and points per train do;
+    // on a full tie the earlier entry stays ahead, so the last matching row is this game's.
+    if (g.s.BestList == 1 && a.listText.starts_with("Damit erreichst")) {
+        for (int i = 1; i <= 5; ++i) {
+            if (g.s.BestName[i] == g.s.BestName[0] && g.s.BestPkt[i] == g.s.BestPkt[0] &&
+                g.s.BestSchnitt[i] == g.s.BestSchnitt[0])
+                a.place = i;
+        }
+    }
+    return a;
+}
 
 std::string clockText(int32_t zeitWert) {
     return zweistellig(zeitWert / 3600) + ":" + zweistellig(zeitWert / 60 % 60) + ":" +
@@ -104,8 +134,16 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         }
         if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
             break;
-        if (s.Spiel == 1 && !o.until && schichtZuEnde(g))
+        // Without a clock time the run plays to the evaluation: the tick after the end of the
+        // shift shows it.
+        if (s.Spiel == 1 && !o.until && g.ui.frmEnde.visible) {
+            r.endReason = "evaluation";
             break;
+        }
+        if (suspendiert(g)) {
+            r.endReason = "suspended";
+            break;
+        }
         if (s.Spiel == 1 && s.ZeitWert >= kLetzteSekunde) {
             verstoss("the shift did not end by 28:00:00");
             break;

@@ -52,7 +52,22 @@ struct RunResult {
     std::vector<std::string> messages;    // message boxes the game showed
     std::vector<std::string> notices;     // notices that were shown, with their clock time
     double wallSeconds = 0;
+    // Why the run ended: "evaluation" (the end-of-shift evaluation appeared), "suspended" (the
+    // dispatcher was suspended) or "limit" (the given clock time, the runner's time limit, or
+    // the program ending otherwise).
+    std::string endReason = "limit";
 };
+
+// The end-of-shift evaluation as its window shows it: the grid's rows (captions first), the
+// point accounts as caption and value, the list line, and this game's place in the best list
+// (0: not listed).
+struct Auswertung {
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::pair<std::string, std::string>> accounts;
+    std::string listText;
+    int place = 0;
+};
+Auswertung auswertungLesen(const Game& g);
 
 // Plays a new game of `g` until `until`, the end of the shift, or the program's end; the platform
 // is the game's own, set up from the options. `g` is left as the run ended.

@@ -69,9 +69,12 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmNothalt_ = new EmergencyStopWindow(this, g, rendered);
     frmBildfahrplan_ = new GraphWindow(nullptr, g, rendered);
     frmSchichtbericht_ = new DebriefWindow(nullptr, g, frmBildfahrplan_->schreiber(), rendered);
-    for (QWidget* f :
-         std::initializer_list<QWidget*>{frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_,
-                                         frmAuswertung_, frmBildfahrplan_, frmSchichtbericht_}) {
+    frmEnde_ = new EndWindow(this, g, rendered);
+    frmBestlist_ = new BestListWindow(this, g, rendered);
+    frmCheat_ = new CheatWindow(this, g, rendered);
+    for (QWidget* f : std::initializer_list<QWidget*>{
+             frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_, frmAuswertung_,
+             frmBildfahrplan_, frmSchichtbericht_, frmEnde_, frmBestlist_, frmCheat_}) {
         if (!f->parentWidget())
             eigene_.push_back(f);
     }
@@ -135,7 +138,8 @@ void MainWindow::buildPanel() {
     auto* logo = new ClickableLabel(panel_);
     logo->setGeometry(rectTw(9600, 0, 3720, 1215));
     logo->setPixmap(logoPixmap(px(3720), px(1215)));
-    // A click on the logo opens the helper options, which come with the scoring.
+    logo->setCursor(Qt::PointingHandCursor);
+    binde(logo, g_, "picWendlinie", [this] { sync(); });
 
     lblUhr_ = new ClickableLabel(panel_);
     lblUhr_->setGeometry(rectTw(10800, 1320, 2400, 465));
@@ -333,6 +337,9 @@ void MainWindow::sync() {
     frmNothalt_->sync();
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
+    frmEnde_->sync();
+    frmBestlist_->sync();
+    frmCheat_->sync();
 }
 
 void MainWindow::onTimer() {

@@ -19,6 +19,7 @@
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
 #include "ui/operations_windows.h"
+#include "ui/scoring_windows.h"
 #include "ui/sync.h"
 
 namespace wl::ui {
@@ -112,6 +113,9 @@ private:
     EmergencyStopWindow* frmNothalt_ = nullptr;
     GraphWindow* frmBildfahrplan_ = nullptr;
     DebriefWindow* frmSchichtbericht_ = nullptr;
+    EndWindow* frmEnde_ = nullptr;
+    BestListWindow* frmBestlist_ = nullptr;
+    CheatWindow* frmCheat_ = nullptr;
 };
 
 }  // namespace wl::ui

@@ -47,8 +47,9 @@ TEST_F(TickFixture, AdvanceByFactor) {
     };
     for (const auto& c : cases) {
         g.s.SpeedNeu = static_cast<int16_t>(c.speed);
-        g.s.Helfer[0] = static_cast<uint8_t>(c.zeitraffer);
-        g.s.Helfer[9] = static_cast<uint8_t>(c.doppelt);
+        // The helper window's boxes: the tick's first step sets the flags from them.
+        g.ui.frmCheat.chkCheat[0].checked = c.zeitraffer == 1;
+        g.ui.frmCheat.chkCheat[7].checked = c.doppelt == 1;
         int before = g.s.ZeitWert;
         tickAfter(1.0);
         EXPECT_EQ(g.s.ZeitWert - before, c.expected)
@@ -58,7 +59,7 @@ TEST_F(TickFixture, AdvanceByFactor) {
 
 TEST_F(TickFixture, NoDoublingWhileATrainRunsTowardsAStop) {
     g.s.SpeedNeu = 5;
-    g.s.Helfer[9] = 1;
+    g.ui.frmCheat.chkCheat[7].checked = true;
     g.s.ZugRicht[50] = 1;
     g.s.ZugStatus[50] = 6;
     g.s.ZugPos[50] = 5.0f;

@@ -5,7 +5,9 @@
 #include "core/game.h"
 #include "display/fahrtenschreiber.h"
 #include "display/schichtbericht.h"
+#include "scoring/best_list.h"
 #include "scoring/punkte.h"
+#include "scoring/savegame_fixture.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 
@@ -17,10 +19,13 @@ struct Schicht {
     State s;
     Screen ui;
     Schichtbericht bericht;
+    std::optional<BestenDatei> liste;  // the best list the evaluation wrote
 };
 
 Schicht spielen(uint64_t seed) {
+    test::TempFolder folder;
     test::FakePlatform platform;
+    platform.dataDir = folder.path;
     Game g(platform, seed);
     sim::RunOptions o;
     o.seed = seed;
@@ -34,6 +39,7 @@ Schicht spielen(uint64_t seed) {
     sch.bericht = schichtberichtAufbauen(g.s, *schreiber);
     sch.s = g.s;
     sch.ui = g.ui;
+    sch.liste = bestenLesen(folder.path / kErgebnisDatei, true);
     return sch;
 }
 
@@ -54,6 +60,18 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(sch.result.violationCount, 0) << erste(sch.result.violations);
     EXPECT_EQ(sch.s.ZuegeFertig, sch.s.ZuegeGesamt);
     EXPECT_GT(sch.s.ZeitZeit, 1505);
+
+    // The run ends at the evaluation, and this shift's result entered the new best list.
+    EXPECT_EQ(sch.result.endReason, "evaluation");
+    EXPECT_TRUE(sch.ui.frmEnde.visible);
+    EXPECT_EQ(sch.s.BestList, 1);
+    ASSERT_TRUE(sch.liste);
+    EXPECT_TRUE(pruefungStimmt(*sch.liste));
+    // A fresh list holds five zero entries: a shift with points comes first.
+    if (sch.s.PktGesamt > 0) {
+        EXPECT_EQ(sch.liste->eintraege[0].pkt, sch.s.PktGesamt);
+        EXPECT_EQ(sch.liste->eintraege[0].name, "Fahrdienstleiter");
+    }
 
     // The accounts add up to the total, and the output panel shows the same figures.
     const State& s = sch.s;

@@ -60,13 +60,40 @@ void punkte(std::string& out, const State& s) {
     out += '}';
 }
 
+std::string auswertungJson(const sim::Auswertung& a) {
+    std::string out = "{\"grid\":[";
+    for (size_t r = 0; r < a.grid.size(); ++r) {
+        out += r ? ",[" : "[";
+        for (size_t c = 0; c < a.grid[r].size(); ++c) {
+            if (c)
+                out += ',';
+            json::text(out, a.grid[r][c]);
+        }
+        out += ']';
+    }
+    out += "],\"accounts\":[";
+    for (size_t i = 0; i < a.accounts.size(); ++i) {
+        out += i ? ",{" : "{";
+        bool f = true;
+        json::member(out, f, "caption", a.accounts[i].first);
+        json::member(out, f, "points", a.accounts[i].second);
+        out += '}';
+    }
+    out += ']';
+    bool f = false;
+    json::member(out, f, "list_text", a.listText);
+    json::member(out, f, "list_place", a.place);
+    out += '}';
+    return out;
+}
+
 void berichtZeile(const BerichtZeile& z) {
     std::printf("  %-10s %5d %7d %7d %7d %7d %7d %7d\n", z.gattung.c_str(), z.zuege, z.einfahrt,
                 z.fahrstrasse, z.stoerung, z.unterwegs, -z.abgebaut, z.bilanz);
 }
 
 void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
-             const Schichtbericht& debrief) {
+             const Schichtbericht& debrief, const sim::Auswertung& auswertung) {
     double pps = r.wallSeconds > 0 ? static_cast<double>(r.passes) / r.wallSeconds : 0;
     if (o.report == "json") {
         std::string out = "{";
@@ -90,12 +117,18 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
         out += ",\"points\":";
         punkte(out, s);
         out += ",\"debrief\":" + schichtberichtJson(s, debrief);
+        json::member(out, f, "end_reason", r.endReason);
+        if (r.endReason == "evaluation")
+            out += ",\"evaluation\":" + auswertungJson(auswertung);
         out += '}';
         std::cout << out << '\n';
         return;
     }
     std::printf("seed %llu, end %s\n", static_cast<unsigned long long>(o.run.seed),
                 clockText(s.ZeitWert).c_str());
+    std::printf("ended by: %s\n", r.endReason.c_str());
+    if (r.endReason == "evaluation")
+        std::printf("best list: %s (place %d)\n", auswertung.listText.c_str(), auswertung.place);
     std::printf("trains: %d running today, %d handled, %d cancelled\n", s.ZuegeGesamt,
                 s.ZuegeFertig, abgesagt(s));
     std::printf("delays: passenger %d min, freight %d min\n", s.VerspRz, s.VerspGz);
@@ -269,7 +302,7 @@ int main(int argc, char** argv) {
     if (r.stalled)
         std::fprintf(stderr, "wendlinie-sim: the game clock stood still; the run was ended\n");
     if (!o.report.empty())
-        bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber));
+        bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber), sim::auswertungLesen(g));
     if (o.runs)
         fahrtenbuch.drucke(g.s, stdout);
     if (!o.graph.empty() &&

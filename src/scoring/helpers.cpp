@@ -1,9 +1,0 @@
-#include "core/game.h"
-#include "core/steps.h"
-
-namespace wl {
-
-// Not built yet: the step is called from its place in the tick or the pass.
-void Cheats(Game&) {}
-
-}  // namespace wl
