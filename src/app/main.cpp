@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "game/aufzeichnung.h"
 #include "game/windows.h"
+#include "sim/autopilot.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
                                             platform.dataFolder() / wl::kAufzeichnungDatei,
                                             platform.dataFolder() / wl::kAufzeichnungAlt, seed);
     wl::Game game(aufzeichnung, seed);
+    game.automatik = wl::autopilot;  // menu "Automatik"
     wl::programmStart(game);
 
     wl::ui::MainWindow window(game);

@@ -25,6 +25,10 @@ struct Game {
     // event loop going, and a timer firing then must not start a tick inside the tick.
     bool imTakt = false;
 
+    // The automatic dispatcher, when the program has one (the window's program does; the game
+    // itself does not depend on it). The tick lets it play while `Automatik` is on.
+    void (*automatik)(Game&) = nullptr;
+
     // rnd after reseeding from the clock, as most of the game's draws do.
     double rndFromClock() {
         rng.reseedFromClock(platform.clockSeconds());

@@ -43,6 +43,10 @@ struct State {
     int16_t Ausfahrt = 0;
     int16_t Vormeld = 0;
     int16_t Pieps = 0;
+    // The automatic dispatcher: 1 while it plays the player's part (menu "Automatik"), and
+    // whether it has acted in this shift: such a shift is no dispatcher's own work.
+    uint8_t Automatik = 0;
+    uint8_t AutomatikBenutzt = 0;
     int32_t ZeitWert = 0;  // game seconds since the midnight before the shift
     int32_t ZeitZeit = 0;  // game minutes, floor(ZeitWert / 60)
     int32_t ZeitStd = 0;

@@ -142,6 +142,16 @@ bool ausfahrtFensterAn(const Game& g) {
 bool zugMarkierungAn(const Game& g) {
     return g.s.Helfer[5] == 1;
 }
+bool automatikAn(const Game& g) {
+    return g.s.Automatik != 0;
+}
+// Only where the program has an automatic dispatcher.
+bool automatikVorhanden(const Game& g, int) {
+    return g.automatik != nullptr;
+}
+void automatikUmschalten(Game& g, int) {
+    g.s.Automatik = g.s.Automatik == 0 ? 1 : 0;
+}
 
 // --- handlers with an argument ------------------------------------------------------------------
 
@@ -185,6 +195,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nur<onTelefon>, telefonBereit},
         {"mnuNothalt",          "frmHaupt", M, "Nothalt (alle Züge anhalten)",  "Aktion",  "Ctrl+N", Bild::Keins, 0, 0, nur<onNothalt>},
         {"mnuEntstörung",       "frmHaupt", M, "Entstörung",                    "Aktion",  "Ctrl+E", Bild::Keins, 0, 0, nur<onStoerung>},
+        {"mnuAutomatik",        "frmHaupt", M, "Automatik",                     "Aktion",  "",       Bild::Keins, 0, 0, automatikUmschalten, automatikVorhanden, automatikAn},
         {"mnuVormeldung",       "frmHaupt", M, "Vormeldungs-Anzeige",           "Anzeige", "Ctrl+V", Bild::Keins, 0, 0, nur<onVormeldungsAnzeige>, nullptr, vormeldungAn},
         {"mnuAusfahrt",         "frmHaupt", M, "Ausfahrt-Fenster",              "Anzeige", "Ctrl+F", Bild::Keins, 0, 0, nur<onAusfahrtFenster>, nullptr, ausfahrtFensterAn},
         {"mnuMarkierung",       "frmHaupt", M, "Zug-Markierung",                "Anzeige", "Ctrl+M", Bild::Keins, 0, 0, nur<onZugMarkierung>, nullptr, zugMarkierungAn},

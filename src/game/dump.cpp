@@ -19,6 +19,8 @@ std::string zustandAlsJson(const State& s) {
     WL_MEMBER(Ausfahrt);
     WL_MEMBER(Vormeld);
     WL_MEMBER(Pieps);
+    WL_MEMBER(Automatik);
+    WL_MEMBER(AutomatikBenutzt);
     WL_MEMBER(ZeitWert);
     WL_MEMBER(ZeitZeit);
     WL_MEMBER(ZeitStd);

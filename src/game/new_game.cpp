@@ -277,6 +277,10 @@ void NeuesSpiel(Game& g) {
     if (s.Spieler.empty())
         Namensabfrage(g);
 
+    // A new shift starts as the dispatcher's own.
+    s.Automatik = 0;
+    s.AutomatikBenutzt = 0;
+
     // 3. The interlocking at rest, the line's tracks and speed band as built.
     for (int i = 1; i <= kElements; ++i) {
         s.FahrStr[i] = 0;

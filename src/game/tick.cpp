@@ -185,6 +185,10 @@ void tick(Game& g) {
     g.imTakt = true;
     Aufnahme aufnahme(g);
     takt(g);
+    // The automatic dispatcher acts after the tick, as a player reacts to what he sees; not
+    // while the game is paused.
+    if (g.automatik != nullptr && g.s.Automatik != 0 && g.s.Spiel == 1 && g.s.Pause == 0)
+        g.automatik(g);
     g.imTakt = false;
 }
 

@@ -23,6 +23,9 @@ std::optional<int> zugAusNummer(std::string_view eingabe);
 // Picture button `cmdTelefon` and menu "Verbindung mit Lokführer": asks for the train number.
 void onTelefon(Game& g);
 void TelefonAnruf(Game& g);
+// What the prompt does with the number typed: looks the train up and opens the window, or says
+// why not. The automatic dispatcher "types" here, since it has no input box of its own.
+void TelefonVerbinden(Game& g, std::string_view eingabe);
 void TelefonPruefen(Game& g);
 void TelefonVorbereiten(Game& g);
 // Whether instruction 0..8 of the phone fits train z as it is now.

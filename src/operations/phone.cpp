@@ -263,13 +263,19 @@ void onTelefon(Game& g) {
 }
 
 void TelefonAnruf(Game& g) {
-    State& s = g.s;
     auto antwort = g.platform.inputBox("Verbindung zum Lokführer",
                                        "Mit welchem Lokführer möchtest du verbunden werden?", "");
-    if (!antwort || ohneRaender(*antwort).empty())
+    if (!antwort)
+        return;
+    TelefonVerbinden(g, *antwort);
+}
+
+void TelefonVerbinden(Game& g, std::string_view antwort) {
+    State& s = g.s;
+    if (ohneRaender(antwort).empty())
         return;
     s.TelZug = 0;
-    auto zug = zugAusNummer(*antwort);
+    auto zug = zugAusNummer(antwort);
     if (!zug) {
         s.ZugEingabe = "0";
         zeigeHinweis(g, kHinweisHoehe,
@@ -277,7 +283,7 @@ void TelefonAnruf(Game& g) {
                      "es in deinem Bereich nicht!");
         return;
     }
-    s.ZugEingabe = nummerText(*antwort);
+    s.ZugEingabe = nummerText(antwort);
     s.TelZug = *zug;
     TelefonPruefen(g);
 }

@@ -4,25 +4,21 @@
 #include "game/commands.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
+#include "operations/operations.h"
+#include "sim/autopilot_ausweg.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {
 
 namespace {
 
+using ausweg::faehrtWeiter;
+using ausweg::haeltIn;
+
 // --- what the line looks like ----------------------------------------------------------------
 
 bool aktiv(const State& s, int z) {
     return s.ZugRicht[z] != 0 && s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9;
-}
-
-// Passenger trains that stop in the station (RE, RB and specials everywhere, IC/EC in Zwötzen).
-bool haeltIn(int z, int bahnhof) {
-    if (z >= 21 && z <= 90)
-        return true;
-    if (z == kMessZug)
-        return true;
-    return bahnhof == 20 && z >= 1 && z <= 18;
 }
 
 int geplantesGleis(const State& s, int z, int bahnhof) {
@@ -38,6 +34,13 @@ bool regionalzug(int z) {
 }
 
 int zugVor(const State& s, const BahnhofDaten& b, int d);
+bool befehlGeben(Game& g, int z);
+
+// A track that holds a train or is reserved for one; a track blocked by a fault (148, 149) holds
+// no train, even though its cell is not 0.
+bool zugOderReserviert(const State& s, int t) {
+    return istZug(s.GleisZug[t]) || s.GleisZug[t] == kReserviert;
+}
 
 // The train in station track t, or the one its entry route is set for.
 int zugImGleis(const State& s, int t) {
@@ -83,7 +86,7 @@ bool passt(const State& s, int t, int z, int bahnhof) {
     if (s.GleisZug[t] != 0) {
         return false;
     }
-    if (s.ZugLaenge[z] > s.GleisLaenge[t]) {
+    if (s.ZugLaenge[z] + ausweg::kSpielraum > s.GleisLaenge[t]) {
         return false;
     }
     // A track whose exit signals have failed can only be left on a written order.
@@ -105,22 +108,32 @@ int freieGleise(const State& s, const BahnhofDaten& b, int z) {
     return n;
 }
 
-// Trains that are on their way into station b without a track there yet: a line block towards it
-// that is reserved or occupied while its entry route is not set.
-int erwartet(const State& s, const BahnhofDaten& b) {
-    int n = 0;
-    if (s.GleisRicht[b.westGleis] == 1 && s.GleisZug[b.westGleis] != 0 &&
-        s.FahrStr[b.westGleis] == 0)
-        ++n;
-    if (s.GleisRicht[b.ostGleis] == 2 && s.GleisZug[b.ostGleis] != 0 && s.FahrStr[b.ostGleis] == 0)
-        ++n;
-    return n;
-}
-
 // The station ahead of a train leaving station `von` in direction d; nullptr for an outer station.
 const BahnhofDaten* naechsterBahnhof(int von, int d) {
     int nach = d == 1 ? von + 10 : von - 10;
     return bahnhofDaten(nach);
+}
+
+// Trains that are on their way into station b without a track there yet: a line block towards it
+// that is reserved or occupied while its entry route is not set.
+int erwartet(const State& s, const BahnhofDaten& b) {
+    int n = 0;
+    if (s.GleisRicht[b.westGleis] == 1 && zugOderReserviert(s, b.westGleis) &&
+        s.FahrStr[b.westGleis] == 0)
+        ++n;
+    if (s.GleisRicht[b.ostGleis] == 2 && zugOderReserviert(s, b.ostGleis) &&
+        s.FahrStr[b.ostGleis] == 0)
+        ++n;
+    // A train holding a written order for the blocked section before b has been promised its
+    // room there: it alone may cross the section until it has gone.
+    for (int z = 1; z <= kMessZug; ++z) {
+        const int gleis = static_cast<int>(s.ZugGleis[z]);
+        const BahnhofDaten* hier = bahnhofDaten(gleis);
+        if (aktiv(s, z) && s.ZugBefehl[z] == 1 && hier != nullptr &&
+            naechsterBahnhof(hier->frage, s.ZugRicht[z]) == &b)
+            ++n;
+    }
+    return n;
 }
 
 // Room for train z in station b (nullptr: an outer station always has room).
@@ -142,6 +155,17 @@ void gleisKlicken(Game& g, int gleis) {
 void fensterQuittieren(Game& g) {
     if (g.ui.frmHinweis.visible)
         bedienen(g, "frmHinweis.cmdOk");
+    if (g.ui.frmTeleBef.visible)
+        bedienen(g, "frmTeleBef.cmdOK");
+    // What a player may have left open when the dispatcher takes over: a question is answered
+    // no (it only ever offers to take a route back), the entry dialog is cancelled (it is opened
+    // again for the train it was for), the emergency stop's window closed.
+    if (g.ui.frmFrage.visible)
+        bedienen(g, "frmFrage.cmdNein");
+    if (g.ui.frmEinfahrt.visible)
+        bedienen(g, "frmEinfahrt.cmdAbbruch");
+    if (g.ui.frmNothalt.visible)
+        bedienen(g, "frmNothalt.cmdWeiter");
     if (g.ui.frmVormeldung.visible && !g.ui.frmVormeldung.chkNichtMehr.checked) {
         bedienen(g, "frmVormeldung.chkNichtMehr");
     }
@@ -159,7 +183,7 @@ void annehmen(Game& g, Seite seite) {
     const int d = seite == Seite::Links ? 1 : 2;
     // The line block from the outer station is held by a train of ours already.
     const int block = d == 1 ? 1 : 7;
-    bool blockBelegt = s.GleisZug[block] != 0 || s.GleisZug[d == 1 ? 9 : 8] != 0;
+    bool blockBelegt = zugOderReserviert(s, block) || s.GleisZug[d == 1 ? 9 : 8] != 0;
 
     int naechste = 0;
     for (int r = 1; r <= kPanelRows; ++r) {
@@ -178,8 +202,15 @@ void annehmen(Game& g, Seite seite) {
         if (z == 0 || !boxen[r].enabled)
             continue;
         bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
+        // A train not yet accepted is taken only while the line keeps a way out with it.
+        if (soll && s.ZugStatus[z] != 2 && ausweg::auswegDa(s))
+            soll = ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme);
         if (soll != boxen[r].checked)
             bedienen(g, (seite == Seite::Links ? "chkVorm_Li" : "chkVorm_Re") + std::to_string(r));
+        // Accepted in front of a section blocked by a fault: it enters on a written order.
+        if (soll && s.ZugStatus[z] == 2 && s.GleisZug[block] == kNurMitBefehl &&
+            s.ZugBefehl[z] == 0)
+            befehlGeben(g, z);
     }
 }
 
@@ -235,7 +266,8 @@ int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
 bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
     State& s = g.s;
     int L = d == 1 ? b.westGleis : b.ostGleis;
-    if (!(s.FahrStr[L] == 0 && s.FahrStr[0] == 0 && s.GleisZug[L] > 0 && s.GleisRicht[L] == d)) {
+    if (!(s.FahrStr[L] == 0 && s.FahrStr[0] == 0 && zugOderReserviert(s, L) &&
+          s.GleisRicht[L] == d)) {
         return false;
     }
     int z = zugVor(s, b, d);
@@ -268,27 +300,6 @@ bool abfahrtZeit(const State& s, int z, int bahnhof) {
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
 }
 
-// Whether train z runs on beyond station `bahnhof` in direction d: a timetable point lies ahead
-// (the two late regional trains end their day in Zwötzen).
-bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
-    const int16_t minuten[] = {s.ZugBf0[z], s.ZugBf1[z], s.ZugBf2[z], s.ZugBf3[z], s.ZugBf4[z]};
-    int hier = bahnhof / 10;
-    if (d == 1) {
-        for (int i = hier + 1; i <= 4; ++i) {
-            if (minuten[i] != 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-    for (int i = hier - 1; i >= 0; --i) {
-        if (minuten[i] != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     State& s = g.s;
     if (s.FahrStr[0] != 0)
@@ -297,19 +308,149 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     if (d != 1 && d != 2)
         return false;
     int L = d == 1 ? b.ostGleis : b.westGleis;
-    if (s.FahrStr[L] != 0 || s.GleisZug[L] != 0)
+    if (s.FahrStr[L] != 0)
         return false;
     int z = s.GleisZug[t];
     if (z == kReserviert)
         z = zugVor(s, b, d);
     if (!istZug(z) || s.ZugStatus[z] >= 10)
         return false;
+    const bool gesperrt = s.GleisZug[L] == kNurMitBefehl;
+    if (s.GleisZug[L] != 0 && !gesperrt)
+        return false;
     if (!faehrtWeiter(s, z, b.frage, d) || !abfahrtZeit(s, z, b.frage))
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
         return false;
+    if (ausweg::auswegDa(s) && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt))
+        return false;
+    // A section held for written orders is entered only by a train that carries one; it gets it
+    // now, when it is the train to go next, and its route follows in the next second.
+    if (gesperrt && s.ZugBefehl[z] != 1)
+        return befehlGeben(g, z);
     gleisKlicken(g, t);
     return s.FahrStr[0] != 0;
+}
+
+// --- faults: the phone, written orders and the fault help ------------------------------------
+
+// Calls the driver of train z as a player would (the phone button, the number typed) and
+// transmits instruction 0..8 if the window offers it. One call per second: the instruction is
+// carried out by the next pass, and the phone takes no call before that.
+bool anrufen(Game& g, int z, int anweisung) {
+    const Befehl* telefon = befehlNachName("cmdTelefon");
+    if (telefon == nullptr || !befehlBereit(g, *telefon, 0) || g.ui.frmTeleFdl.tag == "1")
+        return false;
+    TelefonVerbinden(g, std::to_string(g.s.ZugNr[z]));
+    if (!g.ui.frmTeleFdl.visible)
+        return false;
+    const std::string option =
+        "frmTeleFdl.optZugAusw" + (anweisung == 0 ? std::string() : std::to_string(anweisung));
+    if (!bedienen(g, option)) {
+        bedienen(g, "frmTeleFdl.cmdNO");
+        return false;
+    }
+    return bedienen(g, "frmTeleFdl.cmdOK");
+}
+
+bool hilfeLaeuft(const Game& g) {
+    return !g.ui.frmStörHilfe.tag.empty();
+}
+
+// The station (0 Debschwitz, 1 Zwötzen, 2 Bieblach) whose exit signal has failed; -1 for none.
+int gestoerterBahnhof(const State& s) {
+    for (size_t i = 0; i < kBahnhoefe.size(); ++i) {
+        for (int t : kBahnhoefe[i].gleise) {
+            if (t != 0 && s.Stoer[t] == 8 && (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// A failed exit signal is mended only by the fault help: it stops the trains around the station
+// and resets its routes and signals once they stand. Without it the track stays closed all day,
+// and a station short of a track is where the line locks.
+bool stoerungsHilfe(Game& g) {
+    const int bahnhof = gestoerterBahnhof(g.s);
+    if (bahnhof < 0 && g.ui.frmStörHilfe.visible && !hilfeLaeuft(g))
+        bedienen(g, "frmStörHilfe.cmdNO");
+    if (bahnhof < 0 || hilfeLaeuft(g))
+        return false;
+    if (!g.ui.frmStörHilfe.visible && !bedienen(g, "cmdStörung"))
+        return false;
+    const std::string option =
+        "frmStörHilfe.optAuswahl" + (bahnhof == 0 ? std::string() : std::to_string(bahnhof));
+    return bedienen(g, option) && bedienen(g, "frmStörHilfe.cmdOK");
+}
+
+// The line section (1, 3, 5, 7: its first track) that train z enters next when it leaves the
+// station it stands in or, accepted, enters the line; 0 while it runs on the line.
+int abschnittVor(const State& s, int z) {
+    const int d = s.ZugRicht[z];
+    const int gleis = s.ZugGleis[z];
+    int strecke = 0;
+    if (s.ZugStatus[z] == 2 || gleis == 0) {
+        strecke = d == 1 ? 1 : 7;
+    } else if (const BahnhofDaten* b = bahnhofDaten(gleis)) {
+        strecke = d == 1 ? b->ostGleis : b->westGleis;
+    }
+    return strecke == 0 ? 0 : strecke == 7 ? 7 : (strecke - 1) / 2 * 2 + 1;
+}
+
+// A written order lets a train past the fault and, running on sight, past signals at danger into
+// the blocked section: two trains with orders for one section would meet head on. So a section
+// gets one order at a time, and only while no route or train holds it.
+bool befehlGeben(Game& g, int z) {
+    const State& s = g.s;
+    const int abschnitt = abschnittVor(s, z);
+    if (abschnitt != 0) {
+        if (s.GleisZug[abschnitt] != kNurMitBefehl)
+            return false;
+        for (int andere = 1; andere <= kMessZug; ++andere) {
+            if (andere != z && aktiv(s, andere) && s.ZugBefehl[andere] == 1 &&
+                abschnittVor(s, andere) == abschnitt)
+                return false;
+        }
+    }
+    return anweisungPasst(s, z, 8) && anrufen(g, z, 8);
+}
+
+// What the driver of train z must be told, or -1: go on after the fault help's stop or a hold
+// order (6), after an emergency stop (7), set back behind a signal passed at danger (4), take a
+// written order where a fault needs one (8).
+int anweisungFuer(const Game& g, int z) {
+    const State& s = g.s;
+    const int bem = s.ZugBem[z];
+    if ((bem == 13 && !hilfeLaeuft(g)) || (bem == 11 && z != kMessZug))
+        return anweisungPasst(s, z, 6) ? 6 : -1;
+    if (bem == 4 || bem == 9)
+        return anweisungPasst(s, z, 7) ? 7 : -1;
+    if (bem == 7)
+        return anweisungPasst(s, z, 4) ? 4 : -1;
+    // A fault in the section a train already runs in (a level crossing failing ahead of it): the
+    // section is its own. Faults further ahead wait until it stands in the station before them.
+    const int gleis = static_cast<int>(s.ZugGleis[z]);
+    if (gleis >= 1 && gleis <= 7 && abschnittVor(s, z) == 0) {
+        const int erstes = gleis == 7 ? 7 : (gleis - 1) / 2 * 2 + 1;
+        const bool hier = s.Stoer[erstes] == 11 || s.Stoer[erstes] == 15 || s.Stoer[erstes] == 16 ||
+                          (erstes != 7 && (s.Stoer[erstes + 1] == 11 || s.Stoer[erstes + 1] == 15 ||
+                                           s.Stoer[erstes + 1] == 16));
+        if (hier && anweisungPasst(s, z, 8))
+            return 8;
+    }
+    return -1;
+}
+
+bool fahrerAnweisen(Game& g) {
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (g.s.ZugStatus[z] < 2 || g.s.ZugStatus[z] > 9)
+            continue;
+        const int anweisung = anweisungFuer(g, z);
+        if (anweisung >= 0)
+            return anrufen(g, z, anweisung);
+    }
+    return false;
 }
 
 }  // namespace
@@ -317,9 +458,13 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
 void autopilot(Game& g) {
     if (g.s.Spiel != 1)
         return;
+    g.s.AutomatikBenutzt = 1;
     fensterQuittieren(g);
     annehmen(g, Seite::Links);
     annehmen(g, Seite::Rechts);
+    if (stoerungsHilfe(g) || hilfeLaeuft(g))
+        return;  // the help resets the station's routes: none are set meanwhile
+    fahrerAnweisen(g);
     if (g.ui.frmEinfahrt.visible || g.s.FahrStr[0] != 0)
         return;  // one request at a time
     for (const BahnhofDaten& b : kBahnhoefe) {

@@ -30,7 +30,6 @@ struct RunOptions {
     bool autopilot = false;
     // A day without major disturbances and without the measuring train's findings: the
     // generator's flags start as used up and its report as made. The start-of-day faults stay.
-    // The autopilot cannot phone drivers or write orders, so its days are played like this.
     bool ohneStoerungen = false;
     // Start-of-day faults (track, code) placed instead of the drawn ones; none: as drawn. An empty
     // list gives a day with only the walkway note.

@@ -9,7 +9,6 @@
 #include "game/actions.h"
 #include "operations/faults.h"
 #include "sim/fake_platform.h"
-#include "operations/faults.h"
 #include "sim/runner.h"
 
 namespace wl::sim {

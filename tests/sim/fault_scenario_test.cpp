@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "operations/operations.h"
+#include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 #include "sim/script.h"
@@ -65,9 +66,10 @@ TEST(FaultScenario, FaultListOption) {
         EXPECT_FALSE(sim::parseFaultList(falsch)) << falsch;
 }
 
-// Each kind armed from a script on an autopiloted day. The autopilot gives no written orders, so
-// trains wait before the blocked sections; the kinds that end by time must end in their window,
-// those that wait for the fault help or an order must still wait, and the invariants hold.
+// Each kind armed from a script on an autopiloted day. The kinds that end by time must end in
+// their window; a failed vacancy detection ends with the next train that passes on a written
+// order (trains run at least hourly each way), a failed exit signal with the fault help once the
+// trains around the station stand; and the invariants hold.
 struct Art {
     const char* arm;
     int kind;
@@ -128,7 +130,8 @@ TEST(FaultScenario, SignalFailureAtZwoetzenEndedByTheFaultHelpAndThePhone) {
     sim::Action arm{1, um(10, 0), "arm", "11 23 2", {}};
     sim::RunOptions o;
     o.ohneStoerungen = true;
-    o.autopilot = true;
+    // The dispatcher plays after the scripted steps of each second, so the help and the calls are
+    // the script's own.
     o.stoerungenAmStart.emplace();
     o.until = um(13, 0);
     int phase = 0;
@@ -171,6 +174,7 @@ TEST(FaultScenario, SignalFailureAtZwoetzenEndedByTheFaultHelpAndThePhone) {
                 }
             }
         }
+        autopilot(g);
     };
     test::FakePlatform platform;
     Game g(platform, 1);
@@ -195,7 +199,6 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
     sim::Action arm{1, um(10, 0), "arm", GetParam(), {}};
     sim::RunOptions o;
     o.ohneStoerungen = true;
-    o.autopilot = true;
     o.stoerungenAmStart.emplace();
     o.until = um(13, 0);
     bool armed = false;
@@ -206,7 +209,9 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
         sim::Action a{0, g.s.ZeitWert, verb, args, std::move(getippt)};
         return sim::perform(g, a);
     };
-    o.afterTick = [&](Game& g) {
+    // The dispatcher plays after the scripted calls of each second, so the orders are the
+    // script's own.
+    auto spielen = [&](Game& g) {
         State& s = g.s;
         if (!armed && s.ZeitWert >= arm.time) {
             ASSERT_EQ(sim::perform(g, arm), "");
@@ -229,6 +234,10 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
             EXPECT_EQ(fuehren(g, "press", "Übermitteln"), "");
             break;
         }
+    };
+    o.afterTick = [&](Game& g) {
+        spielen(g);
+        autopilot(g);
     };
     test::FakePlatform platform;
     Game g(platform, 1);
@@ -259,9 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Art{"1", 1, 91, 180, 14},  // the sections must be free as well
                       Art{"2", 2, 91, 180, 14}, Art{"3", 3, 91, 180, 14}, Art{"4", 4, 91, 180, 14},
                       Art{"5", 5, 91, 180, 14}, Art{"7", 7, 91, 180, 14},
-                      Art{"8", 8, 0, 480, 19},       // lifted with the station faults, 17:11..18:10
-                      Art{"9", 9, 0, 0, 12},         // waits for a train with an order
-                      Art{"11 23 2", 11, 0, 0, 12},  // waits for the fault help
+                      Art{"8", 8, 0, 480, 19},  // lifted with the station faults, 17:11..18:10
+                      Art{"9", 9, 0, 60, 12},   // the next train, on an order
+                      Art{"11 23 2", 11, 0, 20, 12},  // the fault help
                       Art{"6", 6, 16, 75, 13}),
     [](const ::testing::TestParamInfo<Art>& info) {
         std::string name = std::string("kind") + info.param.arm;

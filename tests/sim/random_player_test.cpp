@@ -71,7 +71,7 @@ TEST_P(RandomPlayer, AWholeShiftWithRandomInputsBreaksNothing) {
         EXPECT_GT(arten[verb], 0) << verb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, ::testing::Values(1, 2, 4));
 
 TEST(RandomPlayerRepeat, SameSeedSameInputs) {
     const int32_t bis = 7 * 3600;

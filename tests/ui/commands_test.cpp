@@ -139,6 +139,9 @@ bool bedienenImFenster(MainWindow& w, const Befehl& c) {
 // by script and once in the window.
 TEST(CommandTable, EveryCommandDoesTheSameByScriptAndInTheWindow) {
     Paar p;
+    // Both programs have an automatic dispatcher (one that does nothing), so "Automatik" can be
+    // chosen in both.
+    p.a.automatik = p.b.automatik = [](Game&) {};
     MainWindow w(p.b);
     w.show();
     for (const Befehl& c : befehle()) {

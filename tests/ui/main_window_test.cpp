@@ -62,6 +62,7 @@ TEST_F(MainWindowFixture, MenuBarHasEveryEntryWithItsShortcut) {
         {"Aktion", "Verbindung mit Lokführer", QKeySequence(Qt::CTRL | Qt::Key_T)},
         {"Aktion", "Nothalt (alle Züge anhalten)", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"Aktion", "Entstörung", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Aktion", "Automatik", QKeySequence()},
         {"Anzeige", "Vormeldungs-Anzeige", QKeySequence(Qt::CTRL | Qt::Key_V)},
         {"Anzeige", "Ausfahrt-Fenster", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"Anzeige", "Zug-Markierung", QKeySequence(Qt::CTRL | Qt::Key_M)},

@@ -1,0 +1,298 @@
+#include "sim/autopilot_ausweg.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/state.h"
+#include "interlocking/layout.h"
+
+namespace wl::ausweg {
+
+namespace {
+
+constexpr int kKeiner = 0;     // a free track
+constexpr int kGesperrt = -1;  // a track no train of ours will use: closed, failed, parked in
+
+// The line as the look ahead sees it: the three stations' tracks, and each train either in a
+// station track or on its way to a station (in the line section before it).
+struct Zug {
+    int slot = 0;
+    int richt = 0;
+    int bahnhof = 0;         // 0 Debschwitz, 1 Zwötzen, 2 Bieblach: where it stands or runs to
+    bool unterwegs = false;  // in the section before `bahnhof`
+    bool fertig = false;     // has left the line, or ends its day where it stands
+};
+
+struct Lage {
+    std::array<std::array<int, 4>, 3> belegt{};  // per station and track: train slot, 0 or -1
+    std::vector<Zug> zuege;
+};
+
+int frage(int bahnhof) {
+    return (bahnhof + 1) * 10;
+}
+
+// The line section a train of direction d crosses to reach station `bahnhof`: 0 from Röppisch,
+// 1 Debschwitz-Zwötzen, 2 Zwötzen-Bieblach, 3 from Langenberg.
+int abschnittVor(int bahnhof, int d) {
+    return d == 1 ? bahnhof : bahnhof + 1;
+}
+
+bool regionalzug(int z) {
+    return z >= 21 && z <= 90;
+}
+
+bool passtIn(const State& s, int z, int bahnhof, int t) {
+    if (s.ZugLaenge[z] + kSpielraum > s.GleisLaenge[t] || s.Stoer[t] == 8)
+        return false;
+    if (haeltIn(z, frage(bahnhof)) && istReisezug(z) && !hatBahnsteig(t))
+        return false;
+    // The passengers of Debschwitz 12 walk across 13's neighbour: regional trains keep out of 13.
+    return !(bahnhof == 0 && t == 13 && regionalzug(z));
+}
+
+// Passengers of Debschwitz 12 and 13 walk across track 11 (and those of 13 across 12): a regional
+// train takes 12 only while 11 and 13 are empty, and nothing enters a track that such passengers
+// cross. The dispatcher's own rule for track choice, so the look ahead must keep it too.
+bool debschwitzSicher(const Lage& l, int z, int t) {
+    const auto& d = l.belegt[0];  // tracks 11, 12, 13
+    auto regional = [](int belegt) { return belegt > 0 && regionalzug(belegt); };
+    if (regionalzug(z)) {
+        if (t == 12)
+            return d[0] == kKeiner && d[2] == kKeiner;
+        return t == 11 && !regional(d[1]) && !regional(d[2]);
+    }
+    if (t == 11)
+        return !regional(d[1]) && !regional(d[2]);
+    if (t == 12)
+        return !regional(d[2]);
+    return true;
+}
+
+// The free track of the station that fits train z and that others need least: one without a
+// platform for a train that needs none, and the shortest.
+int freiesGleis(const State& s, const Lage& l, int z, int bahnhof) {
+    const BahnhofDaten& b = kBahnhoefe[static_cast<size_t>(bahnhof)];
+    const bool brauchtBahnsteig = haeltIn(z, frage(bahnhof)) && istReisezug(z);
+    int beste = -1, besteKosten = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const int t = b.gleise[i];
+        if (t == 0 || l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner ||
+            !passtIn(s, z, bahnhof, t) || (bahnhof == 0 && !debschwitzSicher(l, z, t)))
+            continue;
+        const int kosten = (hatBahnsteig(t) && !brauchtBahnsteig ? 10000 : 0) + s.GleisLaenge[t];
+        if (beste < 0 || kosten < besteKosten) {
+            beste = static_cast<int>(i);
+            besteKosten = kosten;
+        }
+    }
+    return beste;
+}
+
+void freigeben(Lage& l, int bahnhof, int slot) {
+    for (int& b : l.belegt[static_cast<size_t>(bahnhof)]) {
+        if (b == slot)
+            b = kKeiner;
+    }
+}
+
+// The station a train on line track `gleis` runs to in direction d; -1 once it is leaving.
+int zielVonStrecke(int gleis, int d) {
+    // The approach stretches: 9 from Röppisch, 8 from Langenberg.
+    const int abschnitt = gleis == 9   ? 0
+                          : gleis == 8 ? 3
+                          : gleis <= 2 ? 0
+                          : gleis <= 4 ? 1
+                          : gleis <= 6 ? 2
+                                       : 3;
+    const int ziel = d == 1 ? abschnitt : abschnitt - 1;
+    return ziel >= 0 && ziel <= 2 ? ziel : -1;
+}
+
+int bahnhofVon(int gleis) {
+    return gleis >= 11 && gleis <= 13   ? 0
+           : gleis >= 21 && gleis <= 24 ? 1
+           : gleis >= 31 && gleis <= 32 ? 2
+                                        : -1;
+}
+
+Lage aufnehmen(const State& s) {
+    Lage l;
+    for (size_t b = 0; b < 3; ++b) {
+        for (size_t i = 0; i < 4; ++i) {
+            const int t = kBahnhoefe[b].gleise[i];
+            const int g = t == 0 ? kGesperrt : s.GleisZug[t];
+            l.belegt[b][i] = g == 0 || g == kReserviert ? kKeiner : istZug(g) ? g : kGesperrt;
+        }
+    }
+    for (int z = 1; z <= kMessZug; ++z) {
+        const int d = s.ZugRicht[z];
+        if ((d != 1 && d != 2) || s.ZugStatus[z] < 2 || s.ZugStatus[z] > 9)
+            continue;
+        Zug m{z, d};
+        bool imGleis = false;
+        for (size_t b = 0; b < 3 && !imGleis; ++b) {
+            for (int belegt : l.belegt[b]) {
+                if (belegt == z) {
+                    m.bahnhof = static_cast<int>(b);
+                    imGleis = true;
+                }
+            }
+        }
+        const int gleis = static_cast<int>(s.ZugGleis[z]);
+        if (!imGleis) {
+            int ziel = -1;
+            if (s.ZugStatus[z] == 2 || gleis == 0)
+                ziel = d == 1 ? 0 : 2;
+            else if (bahnhofVon(gleis) >= 0)
+                ziel = bahnhofVon(gleis);
+            else
+                ziel = zielVonStrecke(gleis, d);
+            if (ziel < 0)
+                continue;  // leaving the line
+            m.bahnhof = ziel;
+            m.unterwegs = true;
+        }
+        if (!m.unterwegs && !faehrtWeiter(s, z, frage(m.bahnhof), d))
+            m.fertig = true;  // it ends its day here: its track stays taken
+        l.zuege.push_back(m);
+    }
+    // Trains standing in a track that are not ours to move (finished, parked) keep it.
+    for (auto& b : l.belegt) {
+        for (int& belegt : b) {
+            if (belegt > 0 && (s.ZugStatus[belegt] < 2 || s.ZugStatus[belegt] > 9))
+                belegt = kGesperrt;
+        }
+    }
+    return l;
+}
+
+bool gegenverkehr(const Lage& l, int abschnitt, int d) {
+    for (const Zug& m : l.zuege) {
+        if (!m.fertig && m.unterwegs && m.richt != d &&
+            abschnittVor(m.bahnhof, m.richt) == abschnitt)
+            return true;
+    }
+    return false;
+}
+
+// The moves that cannot hurt, done while any is possible: a train in a line section takes a free
+// track of the station ahead (the section is then free for the other direction), a train leaves
+// the line at an outer station.
+void sichereZuege(const State& s, Lage& l) {
+    bool bewegt = true;
+    while (bewegt) {
+        bewegt = false;
+        for (Zug& m : l.zuege) {
+            if (m.fertig)
+                continue;
+            if (m.unterwegs) {
+                const int i = freiesGleis(s, l, m.slot, m.bahnhof);
+                if (i < 0)
+                    continue;
+                l.belegt[static_cast<size_t>(m.bahnhof)][static_cast<size_t>(i)] = m.slot;
+                m.unterwegs = false;
+                m.fertig = !faehrtWeiter(s, m.slot, frage(m.bahnhof), m.richt);
+                bewegt = true;
+                continue;
+            }
+            const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+            const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
+            if ((weiter < 0 || weiter > 2) && !gegenverkehr(l, abschnitt, m.richt)) {
+                freigeben(l, m.bahnhof, m.slot);
+                m.fertig = true;
+                bewegt = true;
+            }
+        }
+    }
+}
+
+// Whether every train can reach its end from here. Moving a train from station to station can
+// take a track another train needed, so each such move is tried in turn, within a budget of
+// positions looked at; out of budget counts as no way out.
+bool loesbar(const State& s, Lage l, int& budget) {
+    sichereZuege(s, l);
+    if (std::all_of(l.zuege.begin(), l.zuege.end(), [](const Zug& m) { return m.fertig; }))
+        return true;
+    for (size_t k = 0; k < l.zuege.size(); ++k) {
+        const Zug& m = l.zuege[k];
+        if (m.fertig || m.unterwegs)
+            continue;
+        const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+        const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
+        if (weiter < 0 || weiter > 2 || gegenverkehr(l, abschnitt, m.richt))
+            continue;
+        const int i = freiesGleis(s, l, m.slot, weiter);
+        if (i < 0)
+            continue;
+        if (--budget < 0)
+            return false;
+        Lage n = l;
+        Zug& z = n.zuege[k];
+        freigeben(n, z.bahnhof, z.slot);
+        n.belegt[static_cast<size_t>(weiter)][static_cast<size_t>(i)] = z.slot;
+        z.bahnhof = weiter;
+        z.fertig = !faehrtWeiter(s, z.slot, frage(weiter), z.richt);
+        if (loesbar(s, std::move(n), budget))
+            return true;
+    }
+    return false;
+}
+
+bool aufloesen(const State& s, Lage l) {
+    int budget = 400;
+    return loesbar(s, std::move(l), budget);
+}
+
+}  // namespace
+
+bool haeltIn(int z, int bahnhof) {
+    if (z >= 21 && z <= 90)
+        return true;
+    if (z == kMessZug)
+        return true;
+    return bahnhof == 20 && z >= 1 && z <= 18;
+}
+
+bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
+    const int16_t minuten[] = {s.ZugBf0[z], s.ZugBf1[z], s.ZugBf2[z], s.ZugBf3[z], s.ZugBf4[z]};
+    const int hier = bahnhof / 10;
+    if (d == 1) {
+        for (int i = hier + 1; i <= 4; ++i) {
+            if (minuten[i] != 0)
+                return true;
+        }
+        return false;
+    }
+    for (int i = hier - 1; i >= 0; --i) {
+        if (minuten[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+bool auswegDa(const State& s) {
+    return aufloesen(s, aufnehmen(s));
+}
+
+bool auswegBleibt(const State& s, int z, Schritt schritt) {
+    Lage l = aufnehmen(s);
+    const int d = s.ZugRicht[z];
+    if (schritt == Schritt::Annahme) {
+        l.zuege.push_back(Zug{z, d, d == 1 ? 0 : 2, true, false});
+        return aufloesen(s, l);
+    }
+    for (Zug& m : l.zuege) {
+        if (m.slot != z || m.unterwegs)
+            continue;
+        freigeben(l, m.bahnhof, z);
+        const int weiter = d == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+        m.fertig = weiter < 0 || weiter > 2;
+        m.bahnhof = weiter;
+        m.unterwegs = true;
+    }
+    return aufloesen(s, l);
+}
+
+}  // namespace wl::ausweg

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace wl {
+
+struct State;
+
+namespace ausweg {
+
+// A train stops a little short of its exit signal: one that fills its track to the metre stands
+// with its end over the points behind it and keeps the station's entry closed. Metres of track
+// left free beyond a train's length.
+inline constexpr int kSpielraum = 50;
+
+// Passenger trains that stop in the station (`bahnhof` 10, 20, 30): RE, RB and specials
+// everywhere, IC/EC in Zwötzen, and the measuring train.
+bool haeltIn(int z, int bahnhof);
+
+// Whether train z runs on beyond station `bahnhof` in direction d: a timetable point lies ahead
+// (the two late regional trains end their day in Zwötzen).
+bool faehrtWeiter(const State& s, int z, int bahnhof, int d);
+
+// The step the dispatcher is about to allow train z.
+enum class Schritt {
+    Ausfahrt,  // leave its station track towards the next station
+    Annahme,   // be accepted at the border and run in towards the first station
+};
+
+// Whether the line keeps a way out after the step: whether every train on it could still reach
+// the end of the line, moving one station at a time into a free track that fits it, with no train
+// entering a line section that a train of the other direction is in. On a single track two
+// trains that wait for each other's track wait for ever; this is the one thing the dispatcher
+// must never let happen.
+//
+// The look ahead is greedy (the first train that can move moves): it may call a step unsafe that
+// a cleverer order of moves would allow, never the other way round.
+bool auswegBleibt(const State& s, int z, Schritt schritt);
+
+// Whether the line has a way out as it stands. When it has none (a game taken over in a muddle)
+// the dispatcher's step rules alone decide.
+bool auswegDa(const State& s);
+
+}  // namespace ausweg
+}  // namespace wl

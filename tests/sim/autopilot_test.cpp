@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/steps.h"
+#include "game/commands.h"
+#include "game/invariants.h"
+#include "game/tick.h"
+#include "game/windows.h"
+#include "operations/operations.h"
+#include "scoring/savegame.h"
+#include "sim/autopilot.h"
+#include "sim/fake_platform.h"
+#include "sim/runner.h"
+#include "sim/script.h"
+
+namespace wl {
+namespace {
+
+int32_t um(int h, int m) {
+    return h * 3600 + m * 60;
+}
+
+std::string erste(const std::vector<std::string>& v) {
+    std::string t;
+    for (size_t i = 0; i < v.size() && i < 5; ++i)
+        t += v[i] + "\n";
+    return t;
+}
+
+// Watches for a locked line: a train that has not moved for a long time. A locomotive failure
+// holds its train up to 75 minutes and the fault help's stop a few more, so only longer waits
+// count; a lock keeps trains standing for hours.
+struct Stillstand {
+    std::array<float, kSlots> pos{};
+    std::array<int32_t, kSlots> seit{};
+    int32_t laengste = 0;
+    int zug = 0;
+
+    void beobachte(const State& s) {
+        for (int z = 1; z < kMessZug; ++z) {
+            const bool aufStrecke = s.ZugStatus[z] >= 3 && s.ZugStatus[z] <= 9;
+            if (!aufStrecke || s.ZugPos[z] != pos[static_cast<size_t>(z)]) {
+                pos[static_cast<size_t>(z)] = s.ZugPos[z];
+                seit[static_cast<size_t>(z)] = s.ZeitWert;
+                continue;
+            }
+            // Waiting for its minute at a platform is no lock.
+            const int32_t steht = s.ZeitWert - seit[static_cast<size_t>(z)];
+            if (s.ZugStatus[z] != 3 && steht > laengste) {
+                laengste = steht;
+                zug = s.ZugNr[z];
+            }
+        }
+    }
+};
+
+// One major disturbance armed at 10:00 on a day without others; the automatic dispatcher must
+// deal with it by the player's own means: written orders by phone, the fault help for a failed
+// exit signal, never the emergency stop or a helper option, and the line never locks.
+struct Fall {
+    const char* arm;
+    int kind;
+    bool endet;  // the disturbance is over by 18:00 (kind 8 stays armed, see below)
+};
+
+class ArmedDisturbance : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(ArmedDisturbance, HandledWithThePlayersMeans) {
+    const Fall& f = GetParam();
+    sim::Action arm{1, um(10, 0), "arm", f.arm, {}};
+    sim::RunOptions o;
+    o.seed = 1;
+    o.speed = 5;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    o.until = um(18, 0);  // the kinds that end by time have ended by then
+    bool armed = false, zugeschlagen = false, nothalt = false;
+    int befehle = 0;
+    Stillstand still;
+    std::array<int16_t, kSlots> befehlVorher{};
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (!armed && s.ZeitWert >= arm.time) {
+            armed = true;
+            EXPECT_EQ(sim::perform(g, arm), "");
+        }
+        zugeschlagen = zugeschlagen || (armed && (s.Stoer[40] != 0 || s.Stoer[38] != 0));
+        nothalt = nothalt || s.Nothalt != 0;
+        for (int z = 1; z <= kMessZug; ++z) {
+            if (s.ZugBefehl[z] != 0 && befehlVorher[static_cast<size_t>(z)] == 0)
+                ++befehle;
+            befehlVorher[static_cast<size_t>(z)] = s.ZugBefehl[z];
+        }
+        still.beobachte(s);
+    };
+    test::FakePlatform platform;
+    Game g(platform, o.seed);
+    auto r = sim::run(platform, g, o);
+    const State& s = g.s;
+    EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
+    EXPECT_TRUE(zugeschlagen || f.kind == 6) << "kind " << f.kind << " never struck";
+    EXPECT_LE(still.laengste, 90 * 60) << "train " << still.zug << " stood still";
+    EXPECT_FALSE(nothalt);
+    EXPECT_EQ(s.PktStrCheat, 0);
+    if (f.endet) {
+        EXPECT_EQ(s.Stoer[30], 0) << "kind " << f.kind << " still current";
+    }
+    // The kinds that block a line section or fail a signal are passed on written orders.
+    const bool mitBefehl = f.kind == 1 || f.kind == 3 || f.kind == 2 || f.kind == 4 ||
+                           f.kind == 5 || f.kind == 7 || f.kind == 9;
+    if (mitBefehl) {
+        EXPECT_GT(befehle, 0) << "kind " << f.kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ArmedDisturbance,
+    ::testing::Values(Fall{"1", 1, true}, Fall{"2", 2, true}, Fall{"3", 3, true},
+                      Fall{"4", 4, true}, Fall{"5", 5, true}, Fall{"7", 7, true},
+                      // Kind 8's closure is lifted with the station faults, but the kind stays
+                      // current until a fault help or a helper option, which it does not need.
+                      Fall{"8", 8, false}, Fall{"9", 9, true}, Fall{"11 23 2", 11, true},
+                      Fall{"11 12 1", 11, true}, Fall{"11 31 2", 11, true}, Fall{"6", 6, true}),
+    [](const ::testing::TestParamInfo<Fall>& info) {
+        std::string name = std::string("kind") + info.param.arm;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// Plays a loaded game on to the end of the shift with the automatic dispatcher, checking the
+// invariants after every pass.
+void weiterspielen(test::FakePlatform& p, Game& g, std::vector<std::string>& verstoesse,
+                   Stillstand& still) {
+    while (!sim::schichtZuEnde(g) && g.s.ZeitWert < 28 * 3600) {
+        p.advance(1.0);
+        tick(g);
+        for (auto& v : invariantenPruefen(g.s))
+            verstoesse.push_back(sim::clockText(g.s.ZeitWert) + " " + v);
+        autopilot(g);
+        still.beobachte(g.s);
+    }
+}
+
+// The game loaded from a save takes over wherever the day stood: a day saved at 17:20 used to
+// fill Zwötzen with four trains waiting for each other after the load.
+TEST(AutopilotTakesOver, LoadedGamePlaysToTheEnd) {
+    for (int32_t moment : {um(17, 20)}) {
+        test::FakePlatform platform;
+        Game g(platform, 3);
+        sim::RunOptions o;
+        o.seed = 3;
+        o.speed = 5;
+        o.autopilot = true;
+        o.ohneStoerungen = true;
+        o.until = moment;
+        ASSERT_TRUE(sim::run(platform, g, o).started);
+
+        test::FakePlatform p2;
+        Game geladen(p2, 3);
+        programmStart(geladen);
+        Ladefehler fehler;
+        ASSERT_TRUE(spielstandUebernehmen(geladen, spielstandText(g), fehler)) << fehler.grund;
+        onSpeedChanged(geladen, 5);
+        std::vector<std::string> verstoesse;
+        Stillstand still;
+        weiterspielen(p2, geladen, verstoesse, still);
+        EXPECT_TRUE(verstoesse.empty()) << sim::clockText(moment) << "\n" << erste(verstoesse);
+        EXPECT_EQ(geladen.s.ZuegeFertig, geladen.s.ZuegeGesamt) << sim::clockText(moment);
+        EXPECT_LE(still.laengste, 90 * 60) << sim::clockText(moment) << " " << still.zug;
+    }
+}
+
+// A player who does anything at random for the first hours: clicks tracks, ticks and unticks
+// announcements, answers dialogs either way, phones drivers with any instruction offered, even
+// the emergency stop. Then the automatic dispatcher takes the seat and must finish the day.
+void zufallsSpieler(Game& g, std::mt19937& wuerfel) {
+    if (std::uniform_int_distribution<int>(0, 19)(wuerfel) != 0)
+        return;
+    State& s = g.s;
+    if (std::uniform_int_distribution<int>(0, 5)(wuerfel) == 0) {
+        std::vector<int> imBereich;
+        for (int z = 1; z <= kMessZug; ++z) {
+            if (s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9)
+                imBereich.push_back(z);
+        }
+        if (imBereich.empty() || !bedienen(g, "cmdTelefon"))
+            return;
+        // The prompt's answer: the number of a train in the area.
+        const int z =
+            imBereich[std::uniform_int_distribution<size_t>(0, imBereich.size() - 1)(wuerfel)];
+        TelefonVerbinden(g, std::to_string(s.ZugNr[z]));
+        return;
+    }
+    std::vector<const Befehl*> bereit;
+    for (const Befehl& b : befehle()) {
+        const std::string_view n = b.name;
+        const bool spielzug = n.starts_with("Gleis") || n.starts_with("chkVorm") ||
+                              n.starts_with("frmEinfahrt.") || n.starts_with("frmFrage.") ||
+                              n.starts_with("frmHinweis.") || n.starts_with("frmTeleFdl.") ||
+                              n == "mnuNothalt";
+        if (spielzug && befehlBereit(g, b, b.arg))
+            bereit.push_back(&b);
+    }
+    if (!bereit.empty())
+        befehlAusfuehren(
+            g, *bereit[std::uniform_int_distribution<size_t>(0, bereit.size() - 1)(wuerfel)]);
+}
+
+TEST(AutopilotTakesOver, AfterARandomPlayersMorning) {
+    for (uint64_t seed : {2u, 5u}) {
+        std::mt19937 wuerfel(static_cast<unsigned>(seed));
+        const int32_t uebergabe = um(8, 0);
+        sim::RunOptions o;
+        o.seed = seed;
+        o.speed = 5;
+        std::vector<std::string> verstoesse;
+        o.afterTick = [&](Game& g) {
+            if (g.s.ZeitWert < uebergabe) {
+                zufallsSpieler(g, wuerfel);
+                return;
+            }
+            autopilot(g);
+            for (auto& v : invariantenPruefen(g.s))
+                verstoesse.push_back(sim::clockText(g.s.ZeitWert) + " " + v);
+        };
+        test::FakePlatform platform;
+        Game g(platform, seed);
+        auto r = sim::run(platform, g, o);
+        ASSERT_TRUE(r.started);
+        EXPECT_TRUE(verstoesse.empty()) << "seed " << seed << "\n" << erste(verstoesse);
+        EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace wl
