@@ -10,19 +10,24 @@
 
 namespace {
 
-// One tick of a running game, real clock one second on per tick.
-void BM_Tick(benchmark::State& state) {
-    wl::test::FakePlatform platform;
+// Ticks of a running game on `platform`, whose real clock `uhr` goes one second on per tick.
+void ticks(benchmark::State& state, wl::Platform& platform, wl::test::FakePlatform& uhr) {
     wl::Game g(platform);
     wl::programmStart(g);
     wl::onAboutOk(g);
-    platform.advance(1);
+    uhr.advance(1);
     wl::tick(g);
     for (auto _ : state) {
-        platform.advance(1);
+        uhr.advance(1);
         wl::tick(g);
         benchmark::DoNotOptimize(g.s.ZeitWert);
     }
+}
+
+// One tick of a running game.
+void BM_Tick(benchmark::State& state) {
+    wl::test::FakePlatform platform;
+    ticks(state, platform, platform);
 }
 BENCHMARK(BM_Tick);
 
@@ -31,17 +36,10 @@ BENCHMARK(BM_Tick);
 void BM_TickAufgezeichnet(benchmark::State& state) {
     const auto ordner = std::filesystem::temp_directory_path();
     wl::test::FakePlatform platform;
-    wl::AufzeichnendePlattform rec(platform, ordner / "wendlinie-bench-aufzeichnung.dat",
-                                   ordner / "wendlinie-bench-aufzeichnung.old", 1);
-    wl::Game g(rec);
-    wl::programmStart(g);
-    wl::onAboutOk(g);
-    platform.advance(1);
-    wl::tick(g);
-    for (auto _ : state) {
-        platform.advance(1);
-        wl::tick(g);
-        benchmark::DoNotOptimize(g.s.ZeitWert);
+    {
+        wl::AufzeichnendePlattform rec(platform, ordner / "wendlinie-bench-aufzeichnung.dat",
+                                       ordner / "wendlinie-bench-aufzeichnung.old", 1);
+        ticks(state, rec, platform);
     }
     std::error_code ec;
     std::filesystem::remove(ordner / "wendlinie-bench-aufzeichnung.dat", ec);
