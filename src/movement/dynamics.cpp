@@ -143,10 +143,12 @@ void langsamfahrtGrenze(State& s, int i) {
 }
 
 // With the vacancy detection failed the driver explores on sight; how fast depends on daylight.
+// The speed only caps his target: the entry signal at the end of the section still stops him.
 void fahrtAufSicht(State& s, int i) {
     if (s.ZugBefehl[i] != 1 || s.Stoer[gleisVon(s, i)] != 16)
         return;
     const double zeit = s.ZeitZeit;
+    const float soll = s.ZugSoll[i];
     s.ZugSoll[i] = 4.17f;
     int rand = 0;
     if (s.Sonne3 != 0) {
@@ -160,6 +162,8 @@ void fahrtAufSicht(State& s, int i) {
     }
     if (s.Sonne1 + rand < zeit && zeit < s.Sonne2 - rand)
         s.ZugSoll[i] = 11.12f;
+    if (soll < s.ZugSoll[i])
+        s.ZugSoll[i] = soll;
 }
 
 // The driver closes the gap to the permitted speed as far as his train lets him, and the status

@@ -120,7 +120,9 @@ struct Zug {
 };
 
 // Driving on sight where the vacancy detection has failed: 15 km/h at night, 25 in twilight,
-// 40 in full daylight.
+// 40 in full daylight. It is a ceiling, never a licence: a driver on sight still stops at his
+// platform and at a signal showing stop (raising the target to it ran trains past their red exit
+// signals the moment they got the order, before the route could be set).
 float sichtGeschwindigkeit(const State& s);
 
 // The section rules of each direction; the step calls them for trains with status 4..7.

@@ -144,7 +144,7 @@ void abschnitt1(Zug& t) {
         t.Befehl = 2;
     // 8: vacancy detection failed on track 1 or 2
     if (t.stoer(1) == stoer::GleisfreimeldeAus || t.stoer(2) == stoer::GleisfreimeldeAus) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
     // 9: entry signal 2 at stop
     if (t.sig(2) == 0)
@@ -243,7 +243,7 @@ void abschnitt2(Zug& t) {
     }
     // 6: vacancy detection failed on track 3
     if (t.stoer(3) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 
@@ -407,7 +407,7 @@ void abschnitt4(Zug& t) {
     }
     // 8: vacancy detection failed on track 5
     if (t.stoer(5) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 
@@ -547,11 +547,14 @@ void abschnitt6(Zug& t) {
         if (t.Status > 3 && t.Bem < 4 && t.HaltZeit > 0 && t.Soll > Kmh54)
             t.Ziel = 25.0f;
     }
-    // 4: 50 km/h zone on track 6 reaching into the station
+    // 4: 50 km/h zone on track 6 reaching into the station. Once clear of it a train may speed
+    // up again, but not one still braking for its platform: lifted to 110 there, a stopper came
+    // in too fast to stop before its exit signal and ran on into the line, against the route set.
     if (t.stoer(6) == stoer::La50) {
         if (t.pos < 20.3f + t.L && t.Soll > Kmh50)
             t.Soll = Kmh50;
-        if (t.schlussHinter(20.3f) && t.Soll > Kmh36)
+        const bool haeltNoch = t.halterDebBie() && t.HaltZeit == 0;
+        if (t.schlussHinter(20.3f) && t.Soll > Kmh36 && !haeltNoch)
             t.Soll = Kmh110;
     }
     // 5: rail break in track 31; a train braking for the platform keeps its steps
@@ -569,7 +572,7 @@ void abschnitt6(Zug& t) {
     }
     // 8: vacancy detection failed on track 7
     if (t.stoer(7) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 

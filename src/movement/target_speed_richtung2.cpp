@@ -138,7 +138,7 @@ void abschnitt1(Zug& t) {
         t.Befehl = 2;
     // 6: vacancy detection failed on track 7
     if (t.stoer(7) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
     // 7: entry signal 7 at stop
     if (t.sig(7) == 0)
@@ -224,7 +224,7 @@ void abschnitt2(Zug& t) {
     }
     // 7: vacancy detection failed on track 6
     if (t.stoer(6) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 
@@ -392,7 +392,7 @@ void abschnitt4(Zug& t) {
     }
     // 8: vacancy detection failed on track 4
     if (t.stoer(4) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 
@@ -523,7 +523,7 @@ void abschnitt6(Zug& t) {
     }
     // 5: vacancy detection failed on track 2
     if (t.stoer(2) == stoer::GleisfreimeldeAus && t.Befehl == 1) {
-        t.Soll = sichtGeschwindigkeit(t.s);
+        t.hoechstens(sichtGeschwindigkeit(t.s));
     }
 }
 

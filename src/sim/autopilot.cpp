@@ -185,8 +185,16 @@ void annehmen(Game& g, Seite seite) {
     const int block = d == 1 ? 1 : 7;
     bool blockBelegt = zugOderReserviert(s, block) || s.GleisZug[d == 1 ? 9 : 8] != 0;
 
+    // A train once accepted stays accepted: taking the tick back frees its line block, but not
+    // the entry route that may already be set for it at the first station, and that route would
+    // then close the station's far end to the trains of the other direction for good.
     int naechste = 0;
     for (int r = 1; r <= kPanelRows; ++r) {
+        if (reihen[r] != 0 && boxen[r].enabled && s.ZugStatus[reihen[r]] == 2)
+            naechste = r;
+    }
+    const bool einerAngenommen = naechste != 0;
+    for (int r = 1; r <= kPanelRows && !einerAngenommen; ++r) {
         int z = reihen[r];
         if (z == 0 || !boxen[r].enabled)
             continue;

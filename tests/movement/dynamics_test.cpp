@@ -199,6 +199,21 @@ TEST_F(DynamikFixture, CoastsTowardsAnUnsetEntry) {
     EXPECT_NEAR(s.ZugBeschl[5], 0.75, 1e-6);
 }
 
+TEST_F(DynamikFixture, OnSightCapsTheTargetButKeepsAStop) {
+    // Freight with the order to run on sight in line track 3 (vacancy detection failed), at
+    // 10:00 in daylight: line speed is cut to 40 km/h, a stop at the entry signal stays a stop.
+    s.Sonne1 = 5 * 60;
+    s.Sonne2 = 21 * 60;
+    s.Stoer[3] = 16;
+    s.ZugBefehl[100] = 1;
+    zug(100, 2, 9.0f, 3, 6, 10, 38.89f);
+    weiter();
+    EXPECT_FLOAT_EQ(s.ZugSoll[100], 11.12f);
+    zug(100, 2, 8.1f, 3, 7, 5, 0);
+    weiter();
+    EXPECT_FLOAT_EQ(s.ZugSoll[100], 0);
+}
+
 TEST_F(DynamikFixture, EmergencyStopBrakesAllAndDropsUnusedRoutes) {
     s.Nothalt = 1;
     g.ui.frmFrage.cmdJa.tag = "2";  // declined

@@ -250,6 +250,10 @@ TEST(SollRichtung1, SightSpeedByDaylight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pos);
         Lage l(kGz, 1, c.pos);
+        // In a station the train stands in track 12, 22 or 32 and its exit signal shows proceed.
+        const int gleis = c.pos > 20.0f ? 32 : c.pos > 11.0f ? 22 : c.pos > 6.5f ? 12 : 0;
+        l.gleis(gleis);
+        l.s.SigFahrt[gleis] = 1;
         l.s.Stoer[c.stoerGleis] = 16;
         l.s.ZugBefehl[l.z] = static_cast<int16_t>(c.befehl);
         l.s.ZeitZeit = c.minute;
@@ -263,6 +267,62 @@ TEST(SollRichtung1, SightSpeedByDaylight) {
     l.s.Stoer[3] = 16;
     l.pass();
     EXPECT_FLOAT_EQ(l.soll(), 33.34f);
+}
+
+// Past the end of the 50 km/h zone of track 6 a train may speed up into Bieblach again, but a
+// regional train braking for its platform keeps its 54 km/h step; through trains and a stopper
+// that has served its stop are let go.
+TEST(SollRichtung1, BieblachZoneEndDoesNotHurryAStopper) {
+    auto zone = [](Lage& l) {
+        l.gleis(32);
+        l.s.Stoer[6] = 12;
+    };
+    auto zoneUndAusfahrt = [](Lage& l) {
+        l.gleis(32);
+        l.s.Stoer[6] = 12;
+        l.s.SigFahrt[32] = 1;
+    };
+    const Fall faelle[] = {
+        {"RB still to stop", kRB, 20.5f, zone, 15.0f, 20.9f},
+        {"RB served, signal clear", kRB, 20.95f,
+         [](Lage& l) {
+             l.gleis(32);
+             l.s.Stoer[6] = 12;
+             l.s.SigFahrt[32] = 1;
+             l.steht(4, 1);
+         },
+         30.56f, 25.0f},
+        {"freight through, signal clear", kGz, 20.9f, zoneUndAusfahrt, 30.56f, 25.0f},
+    };
+    pruefe(1, faelle);
+}
+
+// The order to run on sight lets a train into a section whose vacancy detection has failed; it
+// is no licence to pass a signal at stop or a platform. A freight train at its red exit signal
+// keeps its approach steps, a regional train still stops at its platform.
+TEST(SollRichtung1, SightSpeedNeverRaisesTheTarget) {
+    struct Case {
+        const char* was;
+        int slot;
+        int gleis;
+        float pos;
+        int stoerGleis;
+        float soll;
+    } cases[] = {
+        {"freight at Debschwitz exit 12 at stop", kGz, 12, 7.54f, 3, 0.0f},
+        {"freight closing on Zwötzen exit 22 at stop", kGz, 22, 12.5f, 5, 10.0f},
+        {"freight at Bieblach exit 32 at stop", kGz, 32, 21.14f, 7, 0.0f},
+        {"RB at the Debschwitz platform", kRB, 12, 7.45f, 3, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        Lage l(c.slot, 1, c.pos);
+        l.gleis(c.gleis);
+        l.s.Stoer[c.stoerGleis] = 16;
+        l.s.ZugBefehl[l.z] = 1;
+        l.pass();
+        EXPECT_FLOAT_EQ(l.soll(), c.soll);
+    }
 }
 
 TEST(SollRichtung1, Debschwitz) {

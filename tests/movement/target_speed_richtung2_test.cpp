@@ -1005,5 +1005,29 @@ TEST(SollRichtung2, SightSpeedNeedsTheOrder) {
     }
 }
 
+// On sight is a ceiling: a train given the order while it stands at its red exit signal, or
+// while it runs in towards its platform, still stops there.
+TEST(SollRichtung2, SightSpeedNeverRaisesTheTarget) {
+    struct Case {
+        const char* was;
+        int slot;
+        int gleis;
+        float pos;
+        int stoerGleis;
+    } cases[] = {
+        {"freight at Bieblach exit 37 at stop", kGz, 32, 20.55f, 6},
+        {"RB at the Zwötzen platform", kRB, 22, 12.35f, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        Lage l(c.slot, 2, c.pos);
+        l.gleis(c.gleis);
+        l.s.Stoer[c.stoerGleis] = 16;
+        l.s.ZugBefehl[l.z] = 1;
+        l.pass();
+        EXPECT_FLOAT_EQ(l.soll(), 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace wl::test
