@@ -37,7 +37,10 @@ void bahnsteigHalt(Zug& t, Ort ort, float P, float a, float b, float c, float d)
         t.Soll = Kmh36;
     if (t.pos > d && t.HaltZeit == 0) {
         t.Soll = Halt;
-        if (t.Geschw == 0.0f && t.Status > (bahnhof ? 3 : 4)) {
+        // Standing there with its stop not served starts the stop, also for a train that came
+        // to rest with status 4 (held by the fault help or an emergency stop and then let go):
+        // at a halt it would otherwise stand for good, its departure waiting for a served stop.
+        if (t.Geschw == 0.0f && t.Status > 3) {
             t.Status = 3;
             t.HaltZeit = t.s.ZeitWert;
         }

@@ -255,7 +255,8 @@ void abschnitt3(Zug& t) {
             t.Soll = Kmh36;
         if (t.pos < 18.2f && t.HaltZeit == 0) {
             t.Soll = Halt;
-            if (t.Geschw == 0.0f && t.Status > 4) {
+            // as in the other direction: a train come to rest here with status 4 starts its stop
+            if (t.Geschw == 0.0f && t.Status > 3) {
                 t.Status = 3;
                 t.HaltZeit = t.s.ZeitWert;
             }
@@ -552,7 +553,7 @@ void abschnitt7(Zug& t) {
             t.Soll = Kmh36;
         if (t.pos < 3.5f && t.HaltZeit == 0) {
             t.Soll = Halt;
-            if (t.Geschw == 0.0f && t.Status > 4) {
+            if (t.Geschw == 0.0f && t.Status > 3) {
                 t.Status = 3;
                 t.HaltZeit = t.s.ZeitWert;
             }

@@ -274,11 +274,14 @@ void bahnhofZuruecksetzen(Game& g, int b) {
         s.FahrStr[e] = 0;
         s.SigFahrt[e] = 0;
     }
-    // 2. station tracks held for an order or closed while they carry no other fault
+    // 2. station tracks held for an order or closed while they carry no other fault, and every
+    //    reservation: its route has just been reset. (Track 11 always carries the walkway note;
+    //    a reservation there outlived the reset and kept the track from every route for good.)
     for (int t : kGleise) {
         if (t < 11 || !gleisDesBahnhofs(t, b))
             continue;
-        if (s.GleisZug[t] > kMessZug && (s.Stoer[t] == 0 || s.Stoer[t] == 8)) {
+        const bool reserviert = s.GleisZug[t] == kReserviert;
+        if (reserviert || (s.GleisZug[t] > kMessZug && (s.Stoer[t] == 0 || s.Stoer[t] == 8))) {
             s.GleisZug[t] = 0;
             s.GleisRicht[t] = 0;
         }

@@ -185,11 +185,11 @@ void annehmen(Game& g, Seite seite) {
     const int block = d == 1 ? 1 : 7;
     bool blockBelegt = zugOderReserviert(s, block) || s.GleisZug[d == 1 ? 9 : 8] != 0;
 
-    // A train once accepted stays accepted: taking the tick back frees its line block, but not
-    // the entry route that may already be set for it at the first station, and that route would
-    // then close the station's far end to the trains of the other direction for good.
+    // An accepted train whose line block is reserved stays accepted: taking the tick back frees
+    // the block, but not the entry route that may already be set for it at the first station,
+    // and that route would then close the station's far end to the other direction for good.
     int naechste = 0;
-    for (int r = 1; r <= kPanelRows; ++r) {
+    for (int r = 1; r <= kPanelRows && blockBelegt; ++r) {
         if (reihen[r] != 0 && boxen[r].enabled && s.ZugStatus[reihen[r]] == 2)
             naechste = r;
     }
@@ -224,28 +224,48 @@ void annehmen(Game& g, Seite seite) {
 
 // --- routes --------------------------------------------------------------------------------------
 
-// The train that will use the entry route over line track L into station b in direction d:
-// the nearest one of that direction still in front of the station.
+// The train that will use the entry route over line track L into station b in direction d: the
+// first one on the line section before the station; else the one whose exit route from the
+// station before is set towards b; else, at an outer end, the accepted one. Not simply the
+// nearest train of that direction: of three trains waiting in Zwötzen only the one whose exit is
+// set comes next, and the track chosen for another (a freight train may take Debschwitz 12, a
+// regional train then may not) would put the wrong train in it.
 int zugVor(const State& s, const BahnhofDaten& b, int d) {
-    float signal = d == 1 ? b.einfahrWest : b.einfahrOst;
+    const int L = d == 1 ? b.westGleis : b.ostGleis;
+    const int erstes = L == 7 ? 7 : (L - 1) / 2 * 2 + 1;
+    const int zweites = L == 7 ? 0 : erstes + 1;
+    const int anfahrt = b.frage == 10 && d == 1 ? 9 : b.frage == 30 && d == 2 ? 8 : -1;
+    const float signal = d == 1 ? b.einfahrWest : b.einfahrOst;
     int best = 0;
     for (int z = 1; z <= kMessZug; ++z) {
-        if (!aktiv(s, z) || s.ZugRicht[z] != d)
+        const int gleis = static_cast<int>(s.ZugGleis[z]);
+        if (!aktiv(s, z) || s.ZugRicht[z] != d || s.ZugStatus[z] == 2 ||
+            (gleis != erstes && gleis != zweites && gleis != anfahrt))
             continue;
-        float p = s.ZugPos[z];
-        if (s.ZugStatus[z] == 2)
-            p = d == 1 ? -1.0f : 26.0f;  // accepted, not yet entered
+        const float p = s.ZugPos[z];
         if (d == 1 ? p >= signal : p <= signal)
             continue;
-        if (best == 0) {
-            best = z;
-            continue;
-        }
-        float q = s.ZugStatus[best] == 2 ? (d == 1 ? -1.0f : 26.0f) : s.ZugPos[best];
-        if (d == 1 ? p > q : p < q)
+        if (best == 0 || (d == 1 ? p > s.ZugPos[best] : p < s.ZugPos[best]))
             best = z;
     }
-    return best;
+    if (best != 0)
+        return best;
+    if (const BahnhofDaten* vorher = bahnhofDaten(d == 1 ? b.frage - 10 : b.frage + 10)) {
+        const int ausfahrt = d == 1 ? vorher->ostGleis : vorher->westGleis;
+        for (int t : vorher->gleise) {
+            if (t == 0 || s.FahrStr[ausfahrt] != d || s.FahrStr[d == 1 ? t + 5 : t] != d)
+                continue;
+            if (istZug(s.GleisZug[t]))
+                return s.GleisZug[t];
+            return s.GleisZug[t] == kReserviert ? zugVor(s, *vorher, d) : 0;
+        }
+        return 0;
+    }
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (aktiv(s, z) && s.ZugRicht[z] == d && s.ZugStatus[z] == 2)
+            return z;
+    }
+    return 0;
 }
 
 // Option (1..4) of station b's track t.
@@ -319,8 +339,11 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     if (s.FahrStr[L] != 0)
         return false;
     int z = s.GleisZug[t];
+    // A through route onwards only for a track whose entry route is set: a reservation left
+    // behind without one holds no train that could use it.
+    const int einfahrt = d == 1 ? b.westGleis : b.ostGleis;
     if (z == kReserviert)
-        z = zugVor(s, b, d);
+        z = s.FahrStr[einfahrt] == d && s.FahrStr[d == 1 ? t : t + 5] == d ? zugVor(s, b, d) : 0;
     if (!istZug(z) || s.ZugStatus[z] >= 10)
         return false;
     const bool gesperrt = s.GleisZug[L] == kNurMitBefehl;

@@ -136,12 +136,12 @@ TEST(SollRichtung1, LusanHaltHandshake) {
     EXPECT_EQ(l.s.ZugStatus[l.z], 3);
     EXPECT_EQ(l.s.ZugHaltZeit[l.z], l.s.ZeitWert);
 
-    // Already standing (status 4) at a halt: no platform status.
+    // Already standing (status 4) at a halt with the stop not served: the stop starts now.
     Lage m(kRB, 1, 3.51f);
     m.steht(4, 0);
     m.pass();
-    EXPECT_EQ(m.s.ZugStatus[m.z], 4);
-    EXPECT_EQ(m.s.ZugHaltZeit[m.z], 0);
+    EXPECT_EQ(m.s.ZugStatus[m.z], 3);
+    EXPECT_EQ(m.s.ZugHaltZeit[m.z], m.s.ZeitWert);
 
     // The reset sits at 3.5: in front of it a served stop is due again.
     Lage n(kRB, 1, 3.49f);
@@ -267,6 +267,28 @@ TEST(SollRichtung1, SightSpeedByDaylight) {
     l.s.Stoer[3] = 16;
     l.pass();
     EXPECT_FLOAT_EQ(l.soll(), 33.34f);
+}
+
+// A regional train that came to rest at its halt with status 4 (stopped there by the fault help
+// and let go by phone) starts its stop like one that braked for it; otherwise its departure,
+// which waits for a served stop, never came. Both directions, Lusan and Leumnitz.
+TEST(SollRichtung, AHaltTrainStandingAtItsHaltIsServed) {
+    struct Case {
+        int richt;
+        float pos;
+        int gleis;
+    } cases[] = {{1, 3.56f, 1}, {1, 18.35f, 6}, {2, 18.15f, 6}, {2, 3.45f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pos);
+        Lage l(kRB, c.richt, c.pos);
+        l.gleis(c.gleis);
+        l.s.SigFahrt[c.richt == 1 ? 2 : 5] = 1;
+        l.steht(4, 0);
+        l.pass();
+        EXPECT_EQ(l.s.ZugStatus[l.z], 3);
+        EXPECT_EQ(l.s.ZugHaltZeit[l.z], l.s.ZeitWert);
+        EXPECT_FLOAT_EQ(l.soll(), 0.0f);
+    }
 }
 
 // Past the end of the 50 km/h zone of track 6 a train may speed up into Bieblach again, but a

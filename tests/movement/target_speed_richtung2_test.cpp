@@ -866,7 +866,7 @@ TEST(SollRichtung2, LusanHalt) {
     struct Case {
         int status;
         int erwartet;
-    } cases[] = {{7, 3}, {4, 4}};
+    } cases[] = {{7, 3}, {4, 3}};  // standing with the stop not served starts it
     for (const auto& c : cases) {
         Lage l(kRB, 2, 3.49f);
         l.steht(c.status, 0);

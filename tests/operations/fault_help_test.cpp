@@ -98,6 +98,31 @@ TEST_F(Hilfe, WithNoTrainNearItCompletesOnTheNextTick) {
     EXPECT_EQ(s.Stoer[49], 0);
 }
 
+// The reset frees every reservation of the station, also one on track 11, whose walkway note is
+// a fault code of its own; a track closed by damage stays closed.
+TEST_F(Hilfe, TheResetFreesEveryReservationButNoClosure) {
+    s.Stoer[11] = 1;
+    s.Stoer[12] = 8;
+    s.SigFahrt[12] = 5;
+    s.GleisZug[12] = kNurMitBefehl;
+    s.Stoer[30] = 11;
+    s.Stoer[37] = 1;
+    s.Stoer[13] = 4;
+    s.GleisZug[13] = kGesperrt;
+    s.FahrStr[3] = 2;  // entry from Zwötzen into track 11, no train near yet
+    s.FahrStr[16] = 2;
+    s.GleisZug[11] = kReserviert;
+    s.GleisRicht[11] = 2;
+    hilfeFuer(0);
+    sekunde();
+    ASSERT_TRUE(g.ui.frmStörHilfe.tag.empty());
+    EXPECT_EQ(s.FahrStr[3], 0);
+    EXPECT_EQ(s.GleisZug[11], 0);
+    EXPECT_EQ(s.GleisRicht[11], 0);
+    EXPECT_EQ(s.GleisZug[12], 0);
+    EXPECT_EQ(s.GleisZug[13], kGesperrt);
+}
+
 // A help for the wrong station leaves the failed one as it is: still listed, still failed, still
 // passable on an order.
 TEST_F(Hilfe, TheWrongStationKeepsItsFailure) {
