@@ -64,7 +64,15 @@ bool debschwitzSicher(const State& s, int t, int z) {
     auto regionalIn = [&s](int gleis) { return regionalzug(zugImGleis(s, gleis)); };
     if (regionalzug(z)) {
         if (t == 12) {
-            return s.GleisZug[11] == 0 && s.GleisZug[13] == 0;
+            // Two regional trains cross here: the first in 11, the second into 12 while the
+            // first stands with no exit set (it leaves only after the second, see
+            // ausfahrtStellen). A freight train in 11 never has passengers walk past it; what
+            // stands in 13 is no matter, no passengers get off there.
+            const int elf = s.GleisZug[11];
+            const bool elfSteht = istZug(elf) && istReisezug(elf) &&
+                                  (s.ZugStatus[elf] == 3 || s.ZugStatus[elf] == 4) &&
+                                  s.FahrStr[11] == 0 && s.FahrStr[16] == 0;
+            return elf == 0 || elfSteht;
         }
         if (t == 13) {
             return false;
@@ -80,8 +88,13 @@ bool debschwitzSicher(const State& s, int t, int z) {
     return true;
 }
 
+// Set at the start of each turn: the line has no way out with the platform rule (a stopping
+// passenger train only into a track with a platform). Then a stopping train may take a track
+// without one: its passengers cost points, a locked line costs the day.
+bool notlage = false;
+
 // Whether station track t can take train z: free, long enough, with a platform for a passenger
-// train that stops there, and safe for the passengers around it.
+// train that stops there (unless the line is in need), and safe for the passengers around it.
 bool passt(const State& s, int t, int z, int bahnhof) {
     if (s.GleisZug[t] != 0) {
         return false;
@@ -93,7 +106,7 @@ bool passt(const State& s, int t, int z, int bahnhof) {
     if (s.Stoer[t] == 8) {
         return false;
     }
-    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t)) {
+    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t) && !notlage) {
         return false;
     }
     return bahnhof != 10 || debschwitzSicher(s, t, z);
@@ -116,7 +129,7 @@ const BahnhofDaten* naechsterBahnhof(int von, int d) {
 
 // Trains that are on their way into station b without a track there yet: a line block towards it
 // that is reserved or occupied while its entry route is not set.
-int erwartet(const State& s, const BahnhofDaten& b) {
+int erwartet(const State& s, const BahnhofDaten& b, int ausser) {
     int n = 0;
     if (s.GleisRicht[b.westGleis] == 1 && zugOderReserviert(s, b.westGleis) &&
         s.FahrStr[b.westGleis] == 0)
@@ -129,16 +142,17 @@ int erwartet(const State& s, const BahnhofDaten& b) {
     for (int z = 1; z <= kMessZug; ++z) {
         const int gleis = static_cast<int>(s.ZugGleis[z]);
         const BahnhofDaten* hier = bahnhofDaten(gleis);
-        if (aktiv(s, z) && s.ZugBefehl[z] == 1 && hier != nullptr &&
+        if (z != ausser && aktiv(s, z) && s.ZugBefehl[z] == 1 && hier != nullptr &&
             naechsterBahnhof(hier->frage, s.ZugRicht[z]) == &b)
             ++n;
     }
     return n;
 }
 
-// Room for train z in station b (nullptr: an outer station always has room).
+// Room for train z in station b (nullptr: an outer station always has room). A train that holds
+// its order already is not among the others expected there.
 bool platzFuer(const State& s, const BahnhofDaten* b, int z) {
-    return b == nullptr || freieGleise(s, *b, z) > erwartet(s, *b);
+    return b == nullptr || freieGleise(s, *b, z) > erwartet(s, *b, z);
 }
 
 // --- windows ----------------------------------------------------------------------------------
@@ -278,6 +292,9 @@ int optionVon(const BahnhofDaten& b, int t) {
 }
 
 int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
+    // Regional trains crossing at Debschwitz: always 11 first, so that 12 is left for the other.
+    if (b.frage == 10 && regionalzug(z) && passt(s, 11, z, b.frage))
+        return 11;
     int geplant = geplantesGleis(s, z, b.frage);
     if (optionVon(b, geplant) != 0 && passt(s, geplant, z, b.frage))
         return geplant;
@@ -350,6 +367,10 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     if (s.GleisZug[L] != 0 && !gesperrt)
         return false;
     if (!faehrtWeiter(s, z, b.frage, d) || !abfahrtZeit(s, z, b.frage))
+        return false;
+    // While a regional train's passengers may walk across Debschwitz 11 from 12, nothing in 11
+    // moves: the train in 12 leaves first.
+    if (t == 11 && regionalzug(zugImGleis(s, 12)))
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
         return false;
@@ -490,6 +511,7 @@ void autopilot(Game& g) {
     if (g.s.Spiel != 1)
         return;
     g.s.AutomatikBenutzt = 1;
+    notlage = !ausweg::auswegDa(g.s);
     fensterQuittieren(g);
     annehmen(g, Seite::Links);
     annehmen(g, Seite::Rechts);

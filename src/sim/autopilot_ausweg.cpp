@@ -59,8 +59,9 @@ bool debschwitzSicher(const Lage& l, int z, int t) {
     const auto& d = l.belegt[0];  // tracks 11, 12, 13
     auto regional = [](int belegt) { return belegt > 0 && regionalzug(belegt); };
     if (regionalzug(z)) {
+        // a second regional train into 12 beside a passenger train standing in 11
         if (t == 12)
-            return d[0] == kKeiner && d[2] == kKeiner;
+            return d[0] == kKeiner || (d[0] > 0 && istReisezug(d[0]));
         return t == 11 && !regional(d[1]) && !regional(d[2]);
     }
     if (t == 11)
@@ -168,6 +169,12 @@ Lage aufnehmen(const State& s) {
     return l;
 }
 
+// Nothing in Debschwitz 11 moves while a regional train stands in 12: its passengers walk across.
+bool festgehalten(const Lage& l, const Zug& m) {
+    return m.bahnhof == 0 && l.belegt[0][0] == m.slot && l.belegt[0][1] > 0 &&
+           regionalzug(l.belegt[0][1]);
+}
+
 bool gegenverkehr(const Lage& l, int abschnitt, int d) {
     for (const Zug& m : l.zuege) {
         if (!m.fertig && m.unterwegs && m.richt != d &&
@@ -199,7 +206,8 @@ void sichereZuege(const State& s, Lage& l) {
             }
             const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
             const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
-            if ((weiter < 0 || weiter > 2) && !gegenverkehr(l, abschnitt, m.richt)) {
+            if ((weiter < 0 || weiter > 2) && !gegenverkehr(l, abschnitt, m.richt) &&
+                !festgehalten(l, m)) {
                 freigeben(l, m.bahnhof, m.slot);
                 m.fertig = true;
                 bewegt = true;
@@ -221,7 +229,7 @@ bool loesbar(const State& s, Lage l, int& budget) {
             continue;
         const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
         const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
-        if (weiter < 0 || weiter > 2 || gegenverkehr(l, abschnitt, m.richt))
+        if (weiter < 0 || weiter > 2 || gegenverkehr(l, abschnitt, m.richt) || festgehalten(l, m))
             continue;
         const int i = freiesGleis(s, l, m.slot, weiter);
         if (i < 0)
