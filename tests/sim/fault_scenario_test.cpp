@@ -89,6 +89,7 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     o.until = um(a.bisStunde, 0);
     bool armed = false;
     int32_t zugeschlagen = 0, beendet = 0;
+    int pktVorher = 0, gebucht = 0;  // PktErsStör before the pass that ended it, and its rise
     o.afterTick = [&](Game& g) {
         State& s = g.s;
         if (!armed && s.ZeitWert >= arm.time) {
@@ -99,8 +100,11 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
         const bool platziert = a.kind == 6 ? s.Stoer[38] != 0 : s.Stoer[40] != 0;
         if (armed && zugeschlagen == 0 && platziert)
             zugeschlagen = s.ZeitWert;
-        if (zugeschlagen != 0 && beendet == 0 && s.Stoer[30] == 0)
+        if (zugeschlagen != 0 && beendet == 0 && s.Stoer[30] == 0) {
             beendet = s.ZeitWert;
+            gebucht = s.PktErsStör - pktVorher;
+        }
+        pktVorher = s.PktErsStör;
     };
     test::FakePlatform platform;
     Game g(platform, 1);
@@ -120,6 +124,10 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     const int minuten = (beendet - zugeschlagen) / 60;
     EXPECT_GE(minuten, a.minLift) << "kind " << a.kind;
     EXPECT_LE(minuten, a.maxLift) << "kind " << a.kind;
+    // Failed vacancy detection ends when a train has explored the section on sight with its
+    // order; by daylight that books 3 substitute points, whichever section it struck.
+    if (a.kind == 9)
+        EXPECT_EQ(gebucht, 3);
 }
 
 // A signal failure at Zwötzen met with the player's own means: the fault help for Zwötzen stops
