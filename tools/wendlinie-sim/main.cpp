@@ -18,6 +18,7 @@
 #include "game/dump.h"
 #include "options.h"
 #include "runs.h"
+#include "sim/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/random_player.h"
 #include "sim/runner.h"
@@ -234,10 +235,13 @@ int main(int argc, char** argv) {
                 verlauf.aktionen.back().time = g.s.ZeitWert;
             }
         }
-        if (zufall) {
+        const bool uebernommen = o.takeover && g.s.ZeitWert >= *o.takeover;
+        if (zufall && !uebernommen) {
             if (auto a = zufall->spielen(g))
                 verlauf.aktionen.push_back(*a);
         }
+        if (uebernommen)
+            autopilot(g);
         for (size_t i = 0; i < o.snapshots.size(); ++i) {
             if (snapped[i] || o.snapshots[i] > g.s.ZeitWert || g.s.Spiel != 1)
                 continue;
@@ -257,6 +261,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wendlinie-sim: the failing moment is in %s\n", datei.c_str());
     };
     o.run.stop = [&] { return !scriptFehler.empty(); };
+    // A take-over: the dispatcher sits down only at the given time (in the hook above).
+    if (o.takeover)
+        o.run.autopilot = false;
 
     test::FakePlatform platform;
     if (!o.run.data.empty())

@@ -24,7 +24,7 @@ bool bekannt(const std::string& arg) {
     for (const char* o :
          {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
           "--no-faults", "--faults-at-start", "--punctual", "--script", "--snapshot-at", "--report",
-          "--runs-report", "--graph", "--replay", "--random-player", "--out"}) {
+          "--runs-report", "--graph", "--replay", "--random-player", "--takeover-at", "--out"}) {
         if (arg == o)
             return true;
     }
@@ -39,7 +39,8 @@ const char* const kUsage =
     "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
-    "                     [--random-player SEED] [--out DIR] [--replay FILE]\n"
+    "                     [--random-player SEED [--takeover-at HH:MM:SS]] [--out DIR]\n"
+    "                     [--replay FILE]\n"
     "Plays a shift without a window, or with --replay a recorded one (aufzeichnung.dat).\n"
     "Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
@@ -122,6 +123,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.graph = *v;
         } else if (arg == "--random-player" && parseInt(*v, n) && n >= 0) {
             o.randomPlayer = static_cast<uint64_t>(n);
+        } else if (arg == "--takeover-at" && parseClock(*v)) {
+            o.takeover = parseClock(*v);
         } else if (arg == "--out") {
             o.out = *v;
         } else if (arg == "--report" && (*v == "text" || *v == "json")) {

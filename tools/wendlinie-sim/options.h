@@ -19,9 +19,11 @@ struct Options {
     bool help = false;                     // --help: print the usage and end
     std::filesystem::path graph;           // --graph FILE.svg: the day's train graph
     std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
-    std::filesystem::path out = ".";       // --out DIR: where a failing moment is written
-    std::string aufruf;                    // the command line, to repeat the run
-    std::filesystem::path replay;  // --replay FILE: plays a recorded shift instead of a new one
+    // --takeover-at HH:MM:SS: the random player plays until then, the automatic dispatcher after
+    std::optional<int32_t> takeover;
+    std::filesystem::path out = ".";  // --out DIR: where a failing moment is written
+    std::string aufruf;               // the command line, to repeat the run
+    std::filesystem::path replay;     // --replay FILE: plays a recorded shift instead of a new one
 };
 
 extern const char* const kUsage;
