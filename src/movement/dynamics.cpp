@@ -396,6 +396,10 @@ void Fahrdynamik(Game& g) {
         if (i == kMessZug)
             messzugAbgestellt(g);
     }
+    // Every run completion ends with the total score. In this loop only the completions book
+    // points and nothing reads the total, so one sum after the last train gives the same total
+    // as one after each train.
+    Gesamtpunkte(s);
     Sonderfaelle(g);
 }
 

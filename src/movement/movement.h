@@ -5,11 +5,15 @@
 namespace wl {
 
 struct Game;
+struct State;
 
 // Run completion for one slot: the states after the run, the settlement on arrival at the next
-// crossing station, the reset of marks and the total score. Runs inside the dynamics loop,
-// after the speed integration.
+// crossing station and the reset of marks. Runs inside the dynamics loop, after the speed
+// integration.
 void Zuglaufabschluss(Game& g, int zug);
+
+// The total score after the run completions (their last part).
+void Gesamtpunkte(State& s);
 
 // The dynamics that only concern trains in an emergency stop or a special move.
 void Sonderfaelle(Game& g);

@@ -202,17 +202,16 @@ void merkerZuruecksetzen(State& s, int i) {
         s.ZugMerker[i] = 0;
 }
 
-void gesamtpunkte(State& s) {
-    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
-}
-
 }  // namespace
 
 void Zuglaufabschluss(Game& g, int zug) {
     nachLauf(g.s, zug);
     ankunft(g.s, zug);
     merkerZuruecksetzen(g.s, zug);
-    gesamtpunkte(g.s);
+}
+
+void Gesamtpunkte(State& s) {
+    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
 }
 
 }  // namespace wl
