@@ -15,21 +15,6 @@ bool aufDerStrecke(int status) {
     return status >= 3 && status <= 9;
 }
 
-int planMinute(const State& s, int slot, int k) {
-    switch (k) {
-        case 0:
-            return s.ZugBf0[slot];
-        case 1:
-            return s.ZugBf1[slot];
-        case 2:
-            return s.ZugBf2[slot];
-        case 3:
-            return s.ZugBf3[slot];
-        default:
-            return s.ZugBf4[slot];
-    }
-}
-
 BandArt bandArt(int code) {
     switch (code) {
         case 1:
@@ -103,11 +88,13 @@ bool planPosition(const State& s, int slot, int32_t t, float& pos) {
     if (richt != 1 && richt != 2)
         return false;
     // The points in the order the train passes them, those the timetable leaves out skipped.
+    const int minuten[5] = {s.ZugBf0[slot], s.ZugBf1[slot], s.ZugBf2[slot], s.ZugBf3[slot],
+                            s.ZugBf4[slot]};
     int32_t vorherZeit = -1;
     float vorherPos = 0;
     for (int i = 0; i < 5; ++i) {
         int k = richt == 1 ? i : 4 - i;
-        int m = planMinute(s, slot, k);
+        int m = minuten[k];
         if (m <= 0)
             continue;
         int32_t zeit = m * 60;
