@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/steps.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame_format.h"
 
 namespace wl {
@@ -226,6 +227,7 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
         s.StoerListe[i] = 0;
     stoerMarkenVerbergen(ui);
     StoerListeAufbauen(s);
+    helferleinKaestchenSetzen(g);
 
     // A save taken while the emergency-stop question was open carries its first state without the
     // question; left so, the next "yes" to any question would stop every train.

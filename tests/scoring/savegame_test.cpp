@@ -234,6 +234,27 @@ TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
     EXPECT_EQ(g.ui.frmHinweis.tag, "0");
 }
 
+TEST_F(SaveFixture, LoadedHelperSwitchesStayOn) {
+    // No automatic saving (check box 6), the faster clock (7), slow running (8) and the small
+    // fault in place of a large one (9), saved on; the running game has them off.
+    g.s.Helfer[7] = 1;
+    g.s.Helfer[8] = 1;
+    g.s.Helfer[9] = 1;
+    g.s.Helfer[10] = 1;
+    SpielSpeichern(g);
+    g.s.Helfer[7] = g.s.Helfer[8] = g.s.Helfer[9] = g.s.Helfer[10] = 0;
+    laden();
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Helfer[7], 1);
+    EXPECT_EQ(g.s.Helfer[8], 1);
+    EXPECT_EQ(g.s.Helfer[9], 1);
+    EXPECT_EQ(g.s.Helfer[10], 1);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[6].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[7].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[8].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[9].checked);
+}
+
 TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
     SpielSpeichern(g);
     test::FakePlatform p2;
