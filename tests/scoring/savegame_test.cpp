@@ -269,6 +269,9 @@ TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
     EXPECT_FALSE(neu.ui.frmVamo.visible);
     EXPECT_EQ(neu.ui.frmVamo.tag, "1") << "its button must not start a new game over the load";
     EXPECT_EQ(neu.s.ZuegeGesamt, g.s.ZuegeGesamt);
+    // No new game asked for the name: it comes from the name file, not "unbekannter Spieler".
+    EXPECT_EQ(neu.s.Spieler, g.s.Spieler);
+    EXPECT_FALSE(neu.s.Spieler.empty());
 }
 
 TEST_F(SaveFixture, AnsweringNoToRestartAtTheStartScreenStaysThere) {
