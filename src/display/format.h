@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -13,9 +14,11 @@ namespace wl {
 // 220, which no category claims.
 const char* gattungNachNummer(int32_t zugNr);
 
-// A speed in m/s as the lists show it in km/h.
+// A speed in m/s as the lists show it in km/h. Only a damaged save brings a speed beyond any
+// train's; it is shown at a bound instead of being converted into a number that cannot hold it.
 inline long kmh(float geschw) {
-    return static_cast<long>(std::floor(geschw * 3.6f + 0.5f));
+    const float w = std::floor(geschw * 3.6f + 0.5f);
+    return std::isnan(w) ? 0 : static_cast<long>(std::clamp(w, -1e9f, 1e9f));
 }
 
 // A cell text built on the stack, digit by digit: the refresh writes the moving trains' cells

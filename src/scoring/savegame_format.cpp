@@ -247,7 +247,10 @@ struct Leser {
         auto w = kommazahl();
         if (!w)
             return;
-        if (std::fabs(*w) > std::numeric_limits<float>::max())
+        // No single of a day comes near a million: sun minutes, positions in km, speeds in m/s,
+        // counts, percentages and minute sums. A larger one cannot come from the game, and the
+        // displays could not turn it into a whole number.
+        if (std::fabs(*w) > 1e6)
             return scheitern(kBereich);
         x = static_cast<float>(*w);
     }

@@ -339,6 +339,7 @@ TEST_F(SaveFixture, DamagedFilesAreRefused) {
         {"a plus sign", ersetzt(kZeitWertZeile, "+36000"), kZeitWertZeile},
         {"an empty line", ersetzt(40, ""), 40},
         {"not a number in a single", ersetzt(zugZeile(3, 18), "nan"), zugZeile(3, 18)},
+        {"a single beyond any day's values", ersetzt(zugZeile(3, 18), "5e21"), zugZeile(3, 18)},
         {"GleisZug beyond its codes", ersetzt(gleisZugZeile(12), "151"), gleisZugZeile(12)},
         {"a queue cell beyond the slots", ersetzt(kErsteSchlangenZeile + 9, "148"),
          kErsteSchlangenZeile + 9},

@@ -89,6 +89,7 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     o.until = um(a.bisStunde, 0);
     bool armed = false;
     int32_t zugeschlagen = 0, beendet = 0;
+    int pktVorher = 0, gebucht = 0;  // PktErsStör before the pass that ended it, and its rise
     o.afterTick = [&](Game& g) {
         State& s = g.s;
         if (!armed && s.ZeitWert >= arm.time) {
@@ -99,8 +100,11 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
         const bool platziert = a.kind == 6 ? s.Stoer[38] != 0 : s.Stoer[40] != 0;
         if (armed && zugeschlagen == 0 && platziert)
             zugeschlagen = s.ZeitWert;
-        if (zugeschlagen != 0 && beendet == 0 && s.Stoer[30] == 0)
+        if (zugeschlagen != 0 && beendet == 0 && s.Stoer[30] == 0) {
             beendet = s.ZeitWert;
+            gebucht = s.PktErsStör - pktVorher;
+        }
+        pktVorher = s.PktErsStör;
     };
     test::FakePlatform platform;
     Game g(platform, 1);
@@ -120,6 +124,10 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     const int minuten = (beendet - zugeschlagen) / 60;
     EXPECT_GE(minuten, a.minLift) << "kind " << a.kind;
     EXPECT_LE(minuten, a.maxLift) << "kind " << a.kind;
+    // Failed vacancy detection ends when a train has explored the section on sight with its
+    // order; by daylight that books 3 substitute points, whichever section it struck.
+    if (a.kind == 9)
+        EXPECT_EQ(gebucht, 3);
 }
 
 // A signal failure at Zwötzen met with the player's own means: the fault help for Zwötzen stops
@@ -251,6 +259,107 @@ TEST_P(OrderedPast, TrainsGetTheirOrdersAndGoOn) {
         // Gone on past where it was told (or already through and off the line).
         EXPECT_TRUE(g.s.ZugPos[z] != gegebenBei[i] || g.s.ZugStatus[z] >= 12) << text;
     }
+    // Under damaged catenary the order is good for the section only: a train that has left it
+    // (towards Langenberg beyond Debschwitz, or at the end of its run) no longer holds one.
+    if (std::string(GetParam()) == "2") {
+        int draussen = 0;
+        for (const auto& [z, text] : befehle) {
+            const bool fertig = g.s.ZugStatus[z] >= 10;
+            if (!fertig && !(g.s.ZugRicht[z] == 1 && g.s.ZugPos[z] > 8.0f))
+                continue;
+            ++draussen;
+            EXPECT_TRUE(g.s.ZugBefehl[z] == 0 || g.s.ZugBefehl[z] == 3)
+                << text << ": " << g.s.ZugBefehl[z];
+        }
+        EXPECT_GT(draussen, 0) << "no ordered train left the section by 13:00";
+    }
+}
+
+// A failed exit signal met the way the order is meant for: the first train standing at a platform
+// after 10:00 with no exit route set has its exit signal fail (kind 11 placed at its track and
+// side). The dispatcher in the script, the automatic one standing aside meanwhile, asks for the
+// exit route, calls the driver once the phone offers the order, and transmits it; the train leaves
+// past the failed signal. Then the automatic dispatcher takes over again and the day runs on.
+TEST(FaultScenario, FailedExitSignalPassedOnAWrittenOrder) {
+    sim::RunOptions o;
+    o.ohneStoerungen = true;
+    o.stoerungenAmStart.emplace();
+    o.until = um(12, 0);
+    int zug = 0, gleis = 0;  // the train at the failed signal and its track
+    std::string text;        // the order as shown
+    bool angerufen = false, vorbei = false;
+    auto fuehren = [](Game& g, const char* verb, const std::string& args,
+                      std::vector<std::string> getippt = {}) {
+        sim::Action a{0, g.s.ZeitWert, verb, args, std::move(getippt)};
+        return sim::perform(g, a);
+    };
+    auto ausfahrtGestellt = [](const State& s, int z, int c) {
+        return s.ZugRicht[z] == 1 ? s.FahrStr[c + 5] == 1 : s.FahrStr[c] == 2;
+    };
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (zug == 0 && s.ZeitWert >= um(10, 0)) {
+            for (int z = 1; z <= kMessZug && zug == 0; ++z) {
+                const int c = static_cast<int>(s.ZugGleis[z]);
+                const bool amBahnsteig = (s.ZugStatus[z] == 3 || s.ZugStatus[z] == 4) &&
+                                         s.ZugGeschw[z] == 0 && c >= 11 && c <= 32;
+                if (!amBahnsteig || ausfahrtGestellt(s, z, c))
+                    continue;
+                const int seite = s.ZugRicht[z];
+                if (s.SigFahrt[seite == 1 ? c : c + 5] != 0)
+                    continue;
+                sim::Action arm{0,
+                                s.ZeitWert,
+                                "arm",
+                                "11 " + std::to_string(c) + " " + std::to_string(seite),
+                                {}};
+                ASSERT_EQ(sim::perform(g, arm), "");
+                zug = z;
+                gleis = c;
+            }
+        }
+        if (zug == 0 || vorbei) {
+            autopilot(g);
+            return;
+        }
+        // The script plays until the train has left its track past the failed signal.
+        if (static_cast<int>(s.ZugGleis[zug]) != gleis) {
+            vorbei = true;
+            return;
+        }
+        if (g.ui.frmTeleBef.visible) {
+            text = g.ui.frmTeleBef.lblText2.caption;
+            EXPECT_EQ(s.ZugBefehl[zug], 5);
+            EXPECT_EQ(fuehren(g, "press", "Befehl übermitteln!"), "");
+            return;
+        }
+        if (!ausfahrtGestellt(s, zug, gleis)) {
+            // Refused with a beep while the line ahead is taken; asked again on the next second.
+            if (!g.ui.frmFrage.visible)
+                fuehren(g, "click", "Gleis" + std::to_string(gleis));
+            return;
+        }
+        if (!angerufen && anweisungPasst(s, zug, 8) && !g.ui.frmTeleFdl.visible) {
+            ASSERT_EQ(
+                fuehren(g, "menu", "Verbindung mit Lokführer", {std::to_string(s.ZugNr[zug])}), "");
+            EXPECT_EQ(fuehren(g, "option", "8 frmTeleFdl"), "");
+            EXPECT_EQ(fuehren(g, "press", "Übermitteln"), "");
+            angerufen = true;
+        }
+    };
+    test::FakePlatform platform;
+    Game g(platform, 1);
+    auto r = sim::run(platform, g, o);
+    EXPECT_EQ(r.violationCount, 0) << (r.violations.empty() ? "" : r.violations.front());
+    ASSERT_NE(zug, 0) << "no train stood at a platform after 10:00";
+    EXPECT_TRUE(angerufen) << "the phone never offered the order";
+    EXPECT_TRUE(vorbei) << "the train never left track " << gleis;
+    // The order's text as the rules write it: N for the signals towards Langenberg, P towards
+    // Röppisch; the station by the track's number.
+    const char* ort = gleis < 14 ? "Debschwitz" : gleis < 30 ? "Zwötzen" : "Bieblach";
+    EXPECT_EQ(text, "Zug " + std::to_string(g.s.ZugNr[zug]) + " fährt vorbei am gestörten " +
+                        "Ausfahrsignal " + (g.s.ZugRicht[zug] == 1 ? "N" : "P") +
+                        std::to_string(gleis) + " des Bahnhofs " + ort + ".");
 }
 
 // Level crossings at Lusan and Wintergarten, catenary damage on line track 2. Failed vacancy
