@@ -165,12 +165,27 @@ void Fahrtenschreiber::beobachte(const State& s) {
     hinweisZug_ = 0;
     abgelehnt_ = 0;
     for (int z = 1; z <= kMessZug; ++z) {
-        if (istBelegterSlot(z))
+        if (istBelegterSlot(z) && !zugRuht(s, z))
             zugBeobachten(s, z, dt);
     }
     baenderBeobachten(s);
     buchungenBeobachten(s);
     zeit_ = s.ZeitWert;
+}
+
+// Whether zugBeobachten would note nothing: a train off the line, as it was at the last watch,
+// not waiting at the border, with no run to book and no platform flag that changed. Most of the
+// day's trains are such.
+bool Fahrtenschreiber::zugRuht(const State& s, int z) const {
+    const size_t i = static_cast<size_t>(z);
+    const int status = s.ZugStatus[z];
+    if (status != status_[i] || aufDerStrecke(status) || status == 1 || status == 2)
+        return false;
+    if (s.ZugGewertet[z] == 1 && !verlust_[i].gebucht)
+        return false;
+    const uint8_t h =
+        static_cast<uint8_t>(s.ZugHinwDeb[z] | s.ZugHinwZwoe[z] << 1 | s.ZugHinwBie[z] << 2);
+    return h == hinweise_[i];
 }
 
 void Fahrtenschreiber::zugBeobachten(const State& s, int z, int32_t dt) {
