@@ -93,6 +93,21 @@ bool dateiKopieren(const std::filesystem::path& von, const std::filesystem::path
     return dateiErsetzen(nach, *inhalt, fehler);
 }
 
+bool dateiNachruecken(const std::filesystem::path& von, const std::filesystem::path& nach,
+                      std::string* fehler) {
+    std::filesystem::path zweit = nach;
+    zweit += "." + std::to_string(::getpid()) + ".tmp";
+    ::unlink(zweit.c_str());
+    if (::link(von.c_str(), zweit.c_str()) != 0)
+        return dateiKopieren(von, nach, fehler);
+    const bool ok = ::rename(zweit.c_str(), nach.c_str()) == 0;
+    if (!ok && fehler)
+        *fehler = systemFehler(errno);
+    // A rename onto a second name of the same file changes nothing and leaves the temporary name.
+    ::unlink(zweit.c_str());
+    return ok;
+}
+
 bool dateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach,
                      std::string* fehler) {
     if (::rename(von.c_str(), nach.c_str()) != 0) {

@@ -29,6 +29,15 @@ std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::pat
 bool dateiKopieren(const std::filesystem::path& von, const std::filesystem::path& nach,
                    std::string* fehler = nullptr);
 
+// Gives `nach` the contents of `von` in one step without copying them, for the backups of a
+// rotation: `nach` becomes a second name of `von`'s file, whose contents are on the disk already.
+// The two names part again when the caller replaces `von` next (dateiErsetzen, dateiUmbenennen);
+// until then a change written into the file in place would show under both. The folder's entry
+// reaches the disk with that next dateiUmbenennen. Where the folder cannot give a file a second
+// name, a copy as dateiKopieren.
+bool dateiNachruecken(const std::filesystem::path& von, const std::filesystem::path& nach,
+                      std::string* fehler = nullptr);
+
 // Renames `von` over `nach` in one step (the last step of a file prepared with dateiErsetzen).
 bool dateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach,
                      std::string* fehler = nullptr);

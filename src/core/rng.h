@@ -16,12 +16,24 @@ public:
 
     void seed(uint64_t seed) { state_ = seed; }
     void reseedFromClock(double clockSeconds);
-    double rnd();
+    double rnd() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     // floor(n * rnd + 1): a whole number 1..n, the game's usual dice.
     int draw(int n) { return static_cast<int>(n * rnd()) + 1; }
+    // Moves on by one draw without working it out: the same as a draw whose number nobody uses.
+    // Some steps throw the dice for every train, and most trains have no use for the throw.
+    void skip() { state_ += kSchritt; }
 
 private:
-    uint64_t next();
+    // splitmix64: small, fast, and good enough for a game's dice. Its state only counts up by
+    // one step per draw, which is what lets skip() leave out the mixing.
+    static constexpr uint64_t kSchritt = 0x9E3779B97F4A7C15ULL;
+    uint64_t next() {
+        state_ += kSchritt;
+        uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
     uint64_t state_;
 };
 

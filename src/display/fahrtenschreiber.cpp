@@ -15,21 +15,6 @@ bool aufDerStrecke(int status) {
     return status >= 3 && status <= 9;
 }
 
-int planMinute(const State& s, int slot, int k) {
-    switch (k) {
-        case 0:
-            return s.ZugBf0[slot];
-        case 1:
-            return s.ZugBf1[slot];
-        case 2:
-            return s.ZugBf2[slot];
-        case 3:
-            return s.ZugBf3[slot];
-        default:
-            return s.ZugBf4[slot];
-    }
-}
-
 BandArt bandArt(int code) {
     switch (code) {
         case 1:
@@ -103,11 +88,13 @@ bool planPosition(const State& s, int slot, int32_t t, float& pos) {
     if (richt != 1 && richt != 2)
         return false;
     // The points in the order the train passes them, those the timetable leaves out skipped.
+    const int minuten[5] = {s.ZugBf0[slot], s.ZugBf1[slot], s.ZugBf2[slot], s.ZugBf3[slot],
+                            s.ZugBf4[slot]};
     int32_t vorherZeit = -1;
     float vorherPos = 0;
     for (int i = 0; i < 5; ++i) {
         int k = richt == 1 ? i : 4 - i;
-        int m = planMinute(s, slot, k);
+        int m = minuten[k];
         if (m <= 0)
             continue;
         int32_t zeit = m * 60;
@@ -178,12 +165,27 @@ void Fahrtenschreiber::beobachte(const State& s) {
     hinweisZug_ = 0;
     abgelehnt_ = 0;
     for (int z = 1; z <= kMessZug; ++z) {
-        if (istBelegterSlot(z))
+        if (istBelegterSlot(z) && !zugRuht(s, z))
             zugBeobachten(s, z, dt);
     }
     baenderBeobachten(s);
     buchungenBeobachten(s);
     zeit_ = s.ZeitWert;
+}
+
+// Whether zugBeobachten would note nothing: a train off the line, as it was at the last watch,
+// not waiting at the border, with no run to book and no platform flag that changed. Most of the
+// day's trains are such.
+bool Fahrtenschreiber::zugRuht(const State& s, int z) const {
+    const size_t i = static_cast<size_t>(z);
+    const int status = s.ZugStatus[z];
+    if (status != status_[i] || aufDerStrecke(status) || status == 1 || status == 2)
+        return false;
+    if (s.ZugGewertet[z] == 1 && !verlust_[i].gebucht)
+        return false;
+    const uint8_t h =
+        static_cast<uint8_t>(s.ZugHinwDeb[z] | s.ZugHinwZwoe[z] << 1 | s.ZugHinwBie[z] << 2);
+    return h == hinweise_[i];
 }
 
 void Fahrtenschreiber::zugBeobachten(const State& s, int z, int32_t dt) {

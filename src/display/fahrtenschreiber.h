@@ -87,6 +87,7 @@ public:
 
 private:
     void zugBeobachten(const State& s, int z, int32_t dt);
+    bool zugRuht(const State& s, int z) const;
     void baenderBeobachten(const State& s);
     void buchungenBeobachten(const State& s);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -266,15 +267,20 @@ void ausgabe(Game& g) {
 }
 
 // Whether a group of cells must be written: always in the plain refresh, otherwise when the
-// numbers it is written from changed since the last time (see AnzeigeStand).
-bool schreiben(AnzeigeStand& stand, Schreibstand& alt, const Schreibstand& neu) {
+// numbers it is written from changed since the last time (see AnzeigeStand). A record uses its
+// first `zellen` cells, the rest stays 0.
+bool schreiben(AnzeigeStand& stand, Schreibstand& alt, const Schreibstand& neu, int zellen) {
     if (stand.alleZellen)
         return true;
-    if (alt == neu)
+    if (std::equal(neu.begin(), neu.begin() + zellen, alt.begin()))
         return false;
     alt = neu;
     return true;
 }
+
+constexpr int kStoerlisteZellen = 3;
+constexpr int kAuswertungsZellen = 8 + kStat;
+constexpr int kAusgabeZellen = 8;
 
 Schreibstand auswertungsStand(const State& s) {
     Schreibstand n{};
@@ -317,7 +323,7 @@ void Statistik(Game& g) {
         const int t = s.StoerListe[k];
         const bool belegt = t >= 1 && t <= kTracks && s.Stoer[t] > 0;
         const Schreibstand neu{1, t, belegt ? s.Stoer[t] : 0};
-        if (schreiben(stand, stand.stoerliste[static_cast<size_t>(k)], neu)) {
+        if (schreiben(stand, stand.stoerliste[static_cast<size_t>(k)], neu, kStoerlisteZellen)) {
             ui.lblGleisNr[k].caption.clear();
             ui.lblGleisEin[k].caption.clear();
             ui.lblGleisBem[k].caption.clear();
@@ -332,9 +338,9 @@ void Statistik(Game& g) {
 
     zaehler(s);
     bewerten(s);
-    if (schreiben(stand, stand.auswertung, auswertungsStand(s)))
+    if (schreiben(stand, stand.auswertung, auswertungsStand(s), kAuswertungsZellen))
         auswertung(g);
-    if (schreiben(stand, stand.ausgabe, ausgabeStand(s)))
+    if (schreiben(stand, stand.ausgabe, ausgabeStand(s), kAusgabeZellen))
         ausgabe(g);
 }
 

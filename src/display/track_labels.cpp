@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/text.h"
 #include "display/train_list.h"
@@ -68,7 +70,9 @@ void beschriftungBesetzt(const State& s, Label& l, int t) {
 }
 
 // The numbers a label's caption is written from (see AnzeigeStand): the train's number, the
-// direction and the delay, or for a free track its code and direction.
+// direction and the delay, or for a free track its code and direction. The rest of the record
+// stays 0.
+constexpr int kBeschriftungsZellen = 5;
 Schreibstand beschriftungsStand(const State& s, int t) {
     const int belegung = s.GleisZug[t];
     const bool zug = istZug(belegung);
@@ -96,7 +100,7 @@ void gleisTafeln(Game& g) {
         if (!stand.alleZellen) {
             const Schreibstand neu = beschriftungsStand(s, t);
             Schreibstand& alt = stand.gleise[static_cast<size_t>(t)];
-            if (neu == alt)
+            if (std::equal(neu.begin(), neu.begin() + kBeschriftungsZellen, alt.begin()))
                 continue;
             alt = neu;
         }

@@ -576,6 +576,10 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
             c = 0;
             gefuellt = 0;
         }
+
+        // With the last row filled for good, the rest of the order has no row left to fill.
+        if (r > kListRows || (r == kListRows && gefuellt >= 2))
+            break;
     }
 }
 

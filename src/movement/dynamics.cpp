@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/game.h"
 #include "core/notices.h"
@@ -373,7 +375,58 @@ void messzugAbgestellt(Game& g) {
         bahnhof(s.ZugBf3[i] + extra - d, s.ZugHinwBie[i]);
 }
 
+// The bits of +0: a cell that holds exactly what a rule would write as 0.
+bool nullBits(float v) {
+    return std::bit_cast<uint32_t>(v) == 0;
+}
+
 }  // namespace
+
+void fahrdynamikZug(Game& g, int i, bool streckenStoerung) {
+    State& s = g.s;
+    neigung(s, i);
+    haltEnde(s, i);
+    zufallsLangsamfahrt(s, i);
+    stoerungsVerspaetung(s, i, streckenStoerung);
+    langsamfahrtGrenze(s, i);
+    fahrtAufSicht(s, i);
+    beschleunigung(s, i);
+    gueterzugRollt(s, i);
+    langsamfahrtRollt(s, i);
+    ausrollenVorHalt(s, i);
+    stromabnehmerGesenkt(s, i);
+    integration(s, i);
+    Zuglaufabschluss(g, i);
+    if (i == kMessZug)
+        messzugAbgestellt(g);
+}
+
+// Each condition is the reason one of the rules above returns at once for the train.
+bool fahrdynamikRuht(const State& s, int i, bool streckenStoerung) {
+    // the measuring train's stand throws the dice
+    if (i == kMessZug)
+        return false;
+    // dwell, traction and braking, coasting
+    const int status = s.ZugStatus[i];
+    if (status >= 3 && status <= 7)
+        return false;
+    // slow running, written orders, the helper's and the faults' remarks
+    const int bem = s.ZugBem[i];
+    if (bem == 1 || s.ZugBefehl[i] > 0 || (bem == 0 && (s.Helfer[8] != 0 || streckenStoerung)))
+        return false;
+    // a freight train rolling downhill; the slope, which is written as 0 off the sloping stretches
+    if (s.ZugBeschl[i] > 0 || !nullBits(s.ZugNeigung[i]))
+        return false;
+    const double grob = s.ZugPos[i] - s.ZugLaenge[i] * 0.0005;
+    if (!(grob < 0.79 || grob > 24.01))
+        return false;
+    // on the line the speed integrates: unchanged without acceleration, unless it is a crawl
+    // that the integration stops
+    const float v = s.ZugGeschw[i];
+    if (zwischen(s.ZugPos[i], 0, 24.9) && !(nullBits(s.ZugBeschl[i]) && (v >= 0.15 || nullBits(v))))
+        return false;
+    return zuglaufabschlussRuht(s, i);
+}
 
 // Turns the target speed into motion, train by train; the occupancy step then moves them.
 void Fahrdynamik(Game& g) {
@@ -383,23 +436,15 @@ void Fahrdynamik(Game& g) {
     bool streckenStoerung = false;
     for (int k = 1; k <= 7; ++k)
         streckenStoerung = streckenStoerung || (s.Stoer[k] >= 1 && s.Stoer[k] <= 13);
+    // Most trains wait outside the line or have left it; the rules would leave them as they are.
     for (int i = 1; i <= kMessZug; ++i) {
-        neigung(s, i);
-        haltEnde(s, i);
-        zufallsLangsamfahrt(s, i);
-        stoerungsVerspaetung(s, i, streckenStoerung);
-        langsamfahrtGrenze(s, i);
-        fahrtAufSicht(s, i);
-        beschleunigung(s, i);
-        gueterzugRollt(s, i);
-        langsamfahrtRollt(s, i);
-        ausrollenVorHalt(s, i);
-        stromabnehmerGesenkt(s, i);
-        integration(s, i);
-        Zuglaufabschluss(g, i);
-        if (i == kMessZug)
-            messzugAbgestellt(g);
+        if (!fahrdynamikRuht(s, i, streckenStoerung))
+            fahrdynamikZug(g, i, streckenStoerung);
     }
+    // Every run completion ends with the total score. In this loop only the completions book
+    // points and nothing reads the total, so one sum after the last train gives the same total
+    // as one after each train.
+    Gesamtpunkte(s);
     Sonderfaelle(g);
 }
 

@@ -224,10 +224,13 @@ void Belegung(Game& g) {
 
     const int dt = s.ZeitWert - s.ZeitAlt;
     for (int i = 1; i <= kMessZug; ++i) {
-        const int d = g.rng.draw(99);
+        // Every train throws the dice for its walk; only a train on the line has a use for them.
         const int status = s.ZugStatus[i];
-        if (status < 3 || status > 9)
+        if (status < 3 || status > 9) {
+            g.rng.skip();
             continue;
+        }
+        const int d = g.rng.draw(99);
 
         // moving
         const int richt = s.ZugRicht[i];

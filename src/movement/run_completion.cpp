@@ -6,15 +6,6 @@ namespace wl {
 
 namespace {
 
-// Timetable minute at the end of the line: Langenberg for direction 1, Röppisch for direction 2.
-int endMinute(const State& s, int i) {
-    return s.ZugRicht[i] == 1 ? s.ZugBf4[i] : s.ZugBf0[i];
-}
-
-bool ausfallDurchSpieler(const State& s, int i) {
-    return s.ZugAusfall[i] > 9 || s.ZugAusfall[i] < 5;
-}
-
 // A train that left the line or was cancelled goes through a few more states until it counts as
 // handled; a finished train stays visible for nine minutes after its delayed arrival.
 void nachLauf(State& s, int i) {
@@ -50,17 +41,16 @@ void nachLauf(State& s, int i) {
         if (ausfallDurchSpieler(s, i))
             s.ZugErledigt[i] = 1;
     }
-    // past midnight (minute 1460 = 00:20 of the next day) a train is only kept as "after midnight"
-    const bool nachMitternacht = endMinute(s, i) > 1460 || i == 83 || i == 84;
+    // past midnight a train is only kept as "after midnight"
     if (s.ZugStatus[i] == 15) {
         s.ZugErledigt[i] = 1;
-        if (nachMitternacht)
+        if (nachMitternacht(s, i))
             s.ZugStatus[i] = 20;
     }
     if (s.ZugStatus[i] == 16) {
         if (ausfallDurchSpieler(s, i))
             s.ZugErledigt[i] = 1;
-        if (nachMitternacht)
+        if (nachMitternacht(s, i))
             s.ZugStatus[i] = 21;
     }
 }
@@ -202,17 +192,16 @@ void merkerZuruecksetzen(State& s, int i) {
         s.ZugMerker[i] = 0;
 }
 
-void gesamtpunkte(State& s) {
-    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
-}
-
 }  // namespace
 
 void Zuglaufabschluss(Game& g, int zug) {
     nachLauf(g.s, zug);
     ankunft(g.s, zug);
     merkerZuruecksetzen(g.s, zug);
-    gesamtpunkte(g.s);
+}
+
+void Gesamtpunkte(State& s) {
+    s.PktGesamt = static_cast<int16_t>(punkteSumme(s));
 }
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/steps.h"
+#include "scoring/bewertung.h"
 #include "scoring/punkte.h"
 
 namespace wl {
@@ -419,6 +420,45 @@ void dampfsonderzug(Game& g, int hin, int zurueck, int abMinuten, int abzugAusZw
 
 }  // namespace
 
+void zugBewerten(Game& g, int a) {
+    State& s = g.s;
+    wartenVorDerStrecke(s, a);
+    if (s.ZugStatus[a] > 2) {
+        debschwitz(g, a);
+        zwoetzen(g, a);
+        bieblach(g, a);
+    }
+    bemerkung(s, a);
+    ausgefallen(s, a);
+    fahrtBeendet(s, a);
+    if (a == 85)
+        dampfsonderzug(g, 85, 86, 10, 10, 10);
+    if (a == 87)
+        dampfsonderzug(g, 87, 88, 20, 10, 20);
+    if ((a == 85 || a == 87) && s.ZugStatus[a] > 10 && g.ui.frmHinweis.tag == "8") {
+        g.ui.frmHinweis.tag = "0";
+    }
+}
+
+// Each condition is the reason one of the rules above does nothing for the train.
+bool bewertungRuht(const State& s, int a) {
+    // the steam specials hand their delay on
+    if (a == 85 || a == 87)
+        return false;
+    // 1. waiting outside, 7. run finished, 6. cancelled
+    const int st = s.ZugStatus[a];
+    if (st == 1 || st == 2 || st == 10 || (st == 21 && s.ZugVerspAus[a] < s.ZugVersp[a]))
+        return false;
+    // 2.-4. in a station
+    const float gleis = s.ZugGleis[a];
+    if (st > 2 && gleis >= 11 && gleis <= 32)
+        return false;
+    // 5. the driver's own remark
+    const int v = s.ZugVersp[a];
+    const int bem = s.ZugBem[a];
+    return st >= 8 || !((v > 0 && bem == 0) || (v < 1 && bem == 2));
+}
+
 void ZugBewertung(Game& g) {
     State& s = g.s;
 
@@ -429,23 +469,10 @@ void ZugBewertung(Game& g) {
         return;
     }
 
+    // Most trains wait outside the line or have left it; the rules would leave them as they are.
     for (int a = 1; a <= kMessZug; ++a) {
-        wartenVorDerStrecke(s, a);
-        if (s.ZugStatus[a] > 2) {
-            debschwitz(g, a);
-            zwoetzen(g, a);
-            bieblach(g, a);
-        }
-        bemerkung(s, a);
-        ausgefallen(s, a);
-        fahrtBeendet(s, a);
-        if (a == 85)
-            dampfsonderzug(g, 85, 86, 10, 10, 10);
-        if (a == 87)
-            dampfsonderzug(g, 87, 88, 20, 10, 20);
-        if ((a == 85 || a == 87) && s.ZugStatus[a] > 10 && g.ui.frmHinweis.tag == "8") {
-            g.ui.frmHinweis.tag = "0";
-        }
+        if (!bewertungRuht(s, a))
+            zugBewerten(g, a);
     }
 
     // 10. the total

@@ -86,9 +86,9 @@ bool speichern(Game& g) {
     if (!neu)
         return false;
 
-    // 2. The backups move on: .old over .olt, then .dat over .old. Then the new save takes its
-    // place.
-    if (!dateiKopieren(old, olt) || !dateiKopieren(dat, old) || !dateiUmbenennen(*neu, dat)) {
+    // 2. The backups move on: .old over .olt, then .dat over .old. Their contents are on the disk
+    // already, so they move by name, not by copy. Then the new save takes its place.
+    if (!dateiNachruecken(old, olt) || !dateiNachruecken(dat, old) || !dateiUmbenennen(*neu, dat)) {
         std::error_code ec;
         std::filesystem::remove(*neu, ec);
         return false;

@@ -44,6 +44,24 @@ TEST(Rng, SameSeedSameDraws) {
         ASSERT_EQ(a.rnd(), b.rnd());
 }
 
+// A skipped draw leaves the generator where a draw would have: the draws after it are the same,
+// mixed with reseeds, whichever of the two a rule used.
+TEST(Rng, SkipMovesOnLikeADraw) {
+    Rng a(11), b(11);
+    for (int i = 0; i < 200; ++i) {
+        if (i % 7 == 3) {
+            a.reseedFromClock(36000.0 + i);
+            b.reseedFromClock(36000.0 + i);
+        }
+        if (i % 3 == 0) {
+            a.skip();
+            b.draw(99);
+        } else {
+            ASSERT_EQ(a.rnd(), b.rnd()) << i;
+        }
+    }
+}
+
 TEST(Rng, DrawsStayInRange) {
     Rng r(3);
     for (int i = 0; i < 10000; ++i) {

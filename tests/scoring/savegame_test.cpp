@@ -97,6 +97,10 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     EXPECT_EQ(folder.read("savegame.olt"), erste);
     for (const auto& f : std::filesystem::directory_iterator(folder.path))
         EXPECT_NE(f.path().extension(), ".tmp") << "no temporary file left behind";
+    // The backups move by name; once a save is done each name is a file of its own, so an edit of
+    // savegame.dat in place never reaches a backup.
+    for (const char* name : {"savegame.dat", "savegame.old", "savegame.olt"})
+        EXPECT_EQ(std::filesystem::hard_link_count(folder.path / name), 1u) << name;
 }
 
 TEST_F(SaveFixture, SuccessNoticeOutsideTheAutosaveWindow) {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace wl {
+
+struct Game;
+struct State;
+
+// The delay and scoring step for one train; ZugBewertung walks the trains in slot order.
+void zugBewerten(Game& g, int slot);
+
+// Whether zugBewerten would leave the train as it is: most of the day's trains wait outside the
+// line or have left it, with no delay to follow and no remark to change.
+bool bewertungRuht(const State& s, int slot);
+
+}  // namespace wl
