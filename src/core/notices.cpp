@@ -41,4 +41,12 @@ void offeneFrageVerneinen(Game& g) {
         s.Spiel = 1;
 }
 
+void ablehnen(Game& g, std::string steuerung, std::string grund) {
+    g.platform.beep();
+    Ablehnung& a = g.ui.ablehnung;
+    a.steuerung = std::move(steuerung);
+    a.grund = std::move(grund);
+    ++a.nummer;
+}
+
 }  // namespace wl

@@ -89,6 +89,16 @@ struct Window {
     std::string tag;
 };
 
+// The visible side of a refusal beep: the control that was refused flashes, and a short line under
+// the diagram says why. `nummer` counts the refusals, so that the same refusal twice flashes twice.
+// Nothing of the game reads it; the window only shows it.
+struct Ablehnung {
+    bool operator==(const Ablehnung&) const = default;
+    std::string steuerung;  // the control's name ("Gleis12"), empty when none was clicked
+    std::string grund;
+    uint32_t nummer = 0;
+};
+
 // Walks the controls of a window by name: the snapshot, the tests and the tools see every control
 // without a list of their own. `index` is the cell of a table of controls, -1 for a single one.
 class ControlVisitor {
@@ -708,6 +718,9 @@ struct Screen {
     FrmEnde frmEnde;
     FrmBestlist frmBestlist;
     FrmCheat frmCheat;
+
+    // --- the last refused click --------------------------------------------------------------
+    Ablehnung ablehnung;
 
     // --- what the display refresh last wrote -------------------------------------------------
     AnzeigeStand anzeigeStand;

@@ -163,6 +163,29 @@ void MainWindow::buildPanel() {
         sync();
     });
 
+    // The refusal line: between Zwötzen and Bieblach, under the diagram, where the player looks
+    // when a click of his beeped.
+    lblGrund_ = new QLabel(panel_);
+    lblGrund_->setObjectName(QStringLiteral("lblGrund"));
+    lblGrund_->setGeometry(rectTw(4140, 3420, 4320, 390));
+    lblGrund_->setAlignment(Qt::AlignCenter);
+    lblGrund_->setWordWrap(true);
+    QFont grundFont = lblGrund_->font();
+    grundFont.setBold(true);
+    lblGrund_->setFont(grundFont);
+    setForeColour(lblGrund_, 0xFF0000);
+    lblGrund_->hide();
+    grundTimer_.setSingleShot(true);
+    grundTimer_.setInterval(6000);
+    connect(&grundTimer_, &QTimer::timeout, lblGrund_, &QLabel::hide);
+    blinkTimer_.setSingleShot(true);
+    blinkTimer_.setInterval(600);
+    connect(&blinkTimer_, &QTimer::timeout, this, [this] {
+        if (blinkend_)
+            blinkend_->setAutoFillBackground(false);
+        blinkend_ = nullptr;
+    });
+
     buildDiagram();
     buildAnnouncementPanels();
     buildLists();
@@ -297,8 +320,30 @@ void MainWindow::buildButtons() {
     }
 }
 
+// A refused click: its label flashes red for a moment, and the line under the diagram says why
+// for a few seconds. The beep alone is easily missed.
+void MainWindow::zeigeAblehnung() {
+    const Ablehnung& a = g_.ui.ablehnung;
+    ablehnungGezeigt_ = a.nummer;
+    if (blinkend_)
+        blinkend_->setAutoFillBackground(false);
+    blinkend_ = a.steuerung.empty() ? nullptr : panel_->findChild<QLabel*>(qs(a.steuerung));
+    if (blinkend_) {
+        QPalette p = blinkend_->palette();
+        p.setColor(QPalette::Window, QColor(0xFF, 0x60, 0x60));
+        blinkend_->setPalette(p);
+        blinkend_->setAutoFillBackground(true);
+        blinkTimer_.start();
+    }
+    setText(lblGrund_, a.grund);
+    setShown(lblGrund_, !a.grund.empty());
+    grundTimer_.start();
+}
+
 void MainWindow::sync() {
     const Screen& ui = g_.ui;
+    if (ui.ablehnung.nummer != ablehnungGezeigt_)
+        zeigeAblehnung();
     setText(lblName_, ui.lblName.caption);
     setText(lblUhr_, ui.lblUhr.caption);
     setText(lblSpeed_, ui.lblSpeed.caption);

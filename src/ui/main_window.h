@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -70,6 +71,7 @@ private:
     void buildAnnouncementPanels();
     void buildLists();
     void buildButtons();
+    void zeigeAblehnung();
 
     Game& g_;
     QTimer timer_;
@@ -79,6 +81,13 @@ private:
     ClickableLabel* lblUhr_ = nullptr;
     QLabel* lblSpeed_ = nullptr;
     QScrollBar* hscSpeed_ = nullptr;
+
+    // The refusal line under the diagram and the label that flashes for a refused click.
+    QLabel* lblGrund_ = nullptr;
+    uint32_t ablehnungGezeigt_ = 0;
+    QTimer grundTimer_;
+    QTimer blinkTimer_;
+    QPointer<QLabel> blinkend_;
 
     // Every label that follows a model label: track labels, announcement rows, the lists.
     std::vector<std::pair<LabelView, const Label*>> labels_;
