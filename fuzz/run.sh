@@ -28,6 +28,10 @@ printf '""\r\n' | seed spieler empty
 printf ' 6401 ' | seed telefon spaces
 printf '88996' | seed telefon messzug
 printf '\x00\x07' | seed spielstand line7
+printf '"0","0","0"\r\n"0","0","0"\r\n"0","0","0"\r\n"0","0","0"\r\n"0","0","0"\r\n"0","0","0"\r\n' |
+    seed bestenliste neu
+printf '120,3.5,"Erika"\r\n80,2.25,"Max, der Zweite"\r\n0,0,"0"\r\n0,0,"0"\r\n0,0,"0"\r\n2280,14400,5154\r\n' |
+    seed bestenliste gespielt
 for s in tests/scenarios/*.txt; do
     seed script "$(basename "$s")" < "$s"
 done

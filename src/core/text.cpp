@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -98,12 +99,25 @@ std::string fahrplanZeit(int m) {
     return Kurztext().zahl(stunde, 2).zeichen(':').zahl(m % 60, 2);
 }
 
+namespace {
+
+// Rounded to a whole number that a long can hold. Nothing the game counts comes near the bounds;
+// only a damaged save can bring such a value, and it is written at the bound instead of being
+// converted into a number that cannot hold it.
+long gerundet(double x) {
+    if (std::isnan(x))
+        return 0;
+    return static_cast<long>(std::clamp(std::floor(x + 0.5), -1e15, 1e15));
+}
+
+}  // namespace
+
 std::string prozentText(double prozent) {
-    return zehntelText(static_cast<long>(std::floor(prozent * 10.0 + 0.5))) + " %";
+    return zehntelText(gerundet(prozent * 10.0)) + " %";
 }
 
 std::string zweiDezimalen(double wert) {
-    const long h = static_cast<long>(std::floor(wert * 100.0 + 0.5));
+    const long h = gerundet(wert * 100.0);
     const long a = h < 0 ? -h : h;
     return Kurztext().text(h < 0 ? "-" : "").zahl(a / 100).zeichen(',').zahl(a % 100, 2);
 }

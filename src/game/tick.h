@@ -15,12 +15,6 @@ void Programm(Game& g);
 // The new-game setup that the tick runs when a new game was asked for.
 void NeuesSpiel(Game& g);
 
-// The dispatcher's name as the first line of spieler.dat holds it (quoted, or up to a comma).
-std::string spielerAusText(std::string_view inhalt);
-
-// What spieler.dat holds for a name: the name quoted, so that a comma in it comes back whole.
-std::string spielerDateiText(const std::string& name);
-
 // One firing of the 1000 ms timer: the clock, the fault lifting and scheduling, one pass while a
 // game runs, the program's state machine and the fault help.
 void tick(Game& g);

@@ -111,12 +111,16 @@ std::optional<BestenDatei> bestenLesen(const std::filesystem::path& datei, bool 
     std::optional<std::string> text = dateiLesen(datei);
     if (!text)
         return std::nullopt;
+    return bestenAusText(*text, mitPruefzeile);
+}
+
+std::optional<BestenDatei> bestenAusText(std::string_view text, bool mitPruefzeile) {
     std::vector<std::string> zeilen;
-    for (std::size_t a = 0; a < text->size();) {
-        std::size_t e = text->find('\n', a);
-        if (e == std::string::npos)
-            e = text->size();
-        std::string z = text->substr(a, e - a);
+    for (std::size_t a = 0; a < text.size();) {
+        std::size_t e = text.find('\n', a);
+        if (e == std::string_view::npos)
+            e = text.size();
+        std::string z(text.substr(a, e - a));
         if (!z.empty() && z.back() == '\r')
             z.pop_back();
         zeilen.push_back(std::move(z));
@@ -133,6 +137,10 @@ std::optional<BestenDatei> bestenLesen(const std::filesystem::path& datei, bool 
         const auto pkt = zahl(f[0]);
         const auto schnitt = zahl(f[1]);
         if (!pkt || !schnitt || *pkt != std::floor(*pkt) || *pkt < -32768 || *pkt > 32767)
+            return std::nullopt;
+        // Points per train never come near a million; a larger value would not even fit the
+        // list's single-precision field.
+        if (std::fabs(*schnitt) > 1e6)
             return std::nullopt;
         d.eintraege[i] = {static_cast<int16_t>(*pkt), static_cast<float>(*schnitt), f[2]};
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wl {
 
@@ -41,6 +42,9 @@ std::string neueBestenliste();
 // Reads the file; nothing when it is missing or malformed (fewer than six lines, a field that is
 // not a number). Without `mitPruefzeile` the check line may be missing or damaged.
 std::optional<BestenDatei> bestenLesen(const std::filesystem::path& datei, bool mitPruefzeile);
+
+// The same over the file's text.
+std::optional<BestenDatei> bestenAusText(std::string_view text, bool mitPruefzeile);
 
 // A name as it can be stored: no double quote (it would end the quoted field) and no line break.
 std::string bestenName(std::string name);

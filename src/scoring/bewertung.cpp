@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/notices.h"
+#include "core/steps.h"
 #include "scoring/punkte.h"
 
 namespace wl {

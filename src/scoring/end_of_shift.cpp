@@ -35,6 +35,10 @@ constexpr const char* kInDieListe =
     "Damit erreichst Du einen Platz in der Liste der besten Fahrdienstleiter auf der Wendlinie!";
 constexpr const char* kNichtInDieListe =
     "Damit gehst Du nicht in die Liste der fünf besten Fahrdienstleiter auf der Wendlinie ein!";
+// A shift in which the automatic dispatcher set routes is not the player's own work.
+constexpr const char* kAutomatikNichtInDieListe =
+    "In dieser Schicht hat die Automatik für Dich gestellt, darum gehst Du nicht in die Liste der "
+    "fünf besten Fahrdienstleiter auf der Wendlinie ein!";
 
 // A quotient whose divisor may be 0 (every handled train cancelled by the player): no points
 // per train then, rather than a division by zero.
@@ -231,7 +235,10 @@ void EndAuswertung(Game& g) {
     // 8.
     if (s.BestList == 0) {
         const bool drin = liste && besser(heute, liste->eintraege[4]);
-        w.lblText[1].caption = drin || !liste ? kInDieListe : kNichtInDieListe;
+        if (s.AutomatikBenutzt != 0)
+            w.lblText[1].caption = kAutomatikNichtInDieListe;
+        else
+            w.lblText[1].caption = drin || !liste ? kInDieListe : kNichtInDieListe;
     }
 
     // 9. A list whose check line does not fit its entries, or that cannot be read at all, is
@@ -241,6 +248,10 @@ void EndAuswertung(Game& g) {
             sicherungPruefen(g);
             dateiKopieren(datei(g, kErgebnisSicherung), ergebnis);
             zeigeHinweis(g, 2895, kManipuliert);
+        } else if (s.AutomatikBenutzt != 0) {
+            // Shown as it stands; nothing is written.
+            tafelFuellen(w.liste, liste->eintraege);
+            s.BestList = 1;
         } else {
             // The entries already listed go first: on a full tie they stay ahead of this game.
             std::array<BestenEintrag, 6> alle;

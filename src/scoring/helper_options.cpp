@@ -320,6 +320,16 @@ void helferleinAnlegen(Screen& ui) {
     w.cmdOK.caption = "Okay, mir wurde genug geholfen!";
 }
 
+void helferleinKaestchenSetzen(Game& g) {
+    const State& s = g.s;
+    FrmCheat& w = g.ui.frmCheat;
+    w.chkCheat[0].checked = s.Helfer[0] == 1;
+    w.chkCheat[6].checked = s.Helfer[7] == 1;
+    w.chkCheat[7].checked = s.Helfer[9] == 1;
+    w.chkCheat[8].checked = s.Helfer[8] == 1;
+    w.chkCheat[9].checked = s.Helfer[10] == 1;
+}
+
 void onLogoClicked(Game& g) {
     FrmCheat& w = g.ui.frmCheat;
     w.chkCheat[0].checked = g.s.Helfer[0] == 1;

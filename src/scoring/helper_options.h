@@ -8,6 +8,11 @@ struct Screen;
 // The helper window "Helferlein": its captions, set once when the program starts.
 void helferleinAnlegen(Screen& ui);
 
+// The switches that follow their boxes every tick (time lapse, no automatic saving, faster
+// clock, slow running, the small fault) read back into the boxes: after a load the boxes show
+// what the saved game had on, and the next tick does not switch it off.
+void helferleinKaestchenSetzen(Game& g);
+
 // A click on the logo opens the helper window; its time-lapse box shows whether the lapse runs.
 void onLogoClicked(Game& g);
 // "Okay, mir wurde genug geholfen!"

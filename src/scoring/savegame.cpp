@@ -6,7 +6,9 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "core/notices.h"
+#include "core/spieler_datei.h"
 #include "core/steps.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame_format.h"
 
 namespace wl {
@@ -226,6 +228,11 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
         s.StoerListe[i] = 0;
     stoerMarkenVerbergen(ui);
     StoerListeAufbauen(s);
+    helferleinKaestchenSetzen(g);
+    // Loaded straight from the start screen, before any new game asked for the name: the name
+    // comes from its file, as a new game would take it, and not "unbekannter Spieler".
+    if (s.Spieler.empty())
+        s.Spieler = spielerLesen(g.platform.dataFolder() / kSpielerDatei);
 
     // A save taken while the emergency-stop question was open carries its first state without the
     // question; left so, the next "yes" to any question would stop every train.

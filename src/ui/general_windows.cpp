@@ -1,5 +1,7 @@
 #include "ui/general_windows.h"
 
+#include <algorithm>
+
 #include "ui/artwork.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
@@ -66,7 +68,10 @@ QuestionWindow::QuestionWindow(QWidget* parent, Game& g, std::function<void()> r
 void QuestionWindow::sync() {
     const FrmFrage& m = g_.ui.frmFrage;
     setText(text_, m.lblFrage.caption);
-    QRect textRect = rectTw(120, 120, 4215, std::max(0, m.lblFrage.height));
+    // The sizes were made for a narrower font: a question may wrap onto one more line, so its
+    // label reaches down to just above the buttons.
+    const int textHoehe = std::max({0, m.lblFrage.height, m.cmdJa.top - 180});
+    QRect textRect = rectTw(120, 120, 4215, textHoehe);
     if (text_->geometry() != textRect)
         text_->setGeometry(textRect);
     QRect yesRect = rectTw(240, std::max(0, m.cmdJa.top), 1935, 375);

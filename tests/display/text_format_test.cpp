@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "display/format.h"
@@ -35,6 +36,10 @@ TEST(Format, LineKmAndNumbers) {
     EXPECT_EQ(zweiDezimalen(-1.25), "-1,25");
     EXPECT_EQ(zweiDezimalen(3.5), "3,50");
     EXPECT_EQ(zweiDezimalen(-0.04), "-0,04");
+    // A damaged save can hold any float; its percentage and points per train are still texts.
+    EXPECT_EQ(prozentText(8.04e19), "100000000000000,0 %");
+    EXPECT_EQ(prozentText(std::nan("")), "0,0 %");
+    EXPECT_EQ(zweiDezimalen(-1e30), "-10000000000000,00");
 }
 
 TEST(Format, TrainNumbersAndCategories) {

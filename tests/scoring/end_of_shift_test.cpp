@@ -102,6 +102,24 @@ TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     EXPECT_EQ(gelesen()->eintraege[1].pkt, 0);
 }
 
+TEST_F(EndFixture, ShiftPlayedByTheAutomaticDispatcherStaysOutOfTheList) {
+    const auto vorher = liste(
+        {{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"}, {100, 1.5f, "D"}, {80, 1.0f, "E"}});
+    folder.write("ergebnis.dat", bestenText(vorher));
+    folder.write("spieler.old", bestenText(vorher));
+    g.s.AutomatikBenutzt = 1;
+    ergebnis(500, 900);  // would be first
+    EndAuswertung(g);
+    EndAuswertung(g);
+    EXPECT_EQ(folder.read("ergebnis.dat"), bestenText(vorher));
+    EXPECT_EQ(folder.read("spieler.old"), bestenText(vorher));
+    EXPECT_NE(g.ui.frmEnde.lblText[1].caption.find("Automatik"), std::string::npos);
+    EXPECT_EQ(g.ui.frmEnde.liste.lblBestName[1].caption, "A");
+    EXPECT_EQ(g.ui.frmEnde.lblStatistik[6][3].caption.empty(), false)
+        << "the shift is still scored";
+    EXPECT_TRUE(g.ui.frmEnde.visible);
+}
+
 TEST_F(EndFixture, NewListFileIsAllZeroAndAccepted) {
     folder.write("ergebnis.dat", neueBestenliste());
     std::string sechs;

@@ -230,6 +230,27 @@ TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
     EXPECT_EQ(g.ui.frmHinweis.tag, "0");
 }
 
+TEST_F(SaveFixture, LoadedHelperSwitchesStayOn) {
+    // No automatic saving (check box 6), the faster clock (7), slow running (8) and the small
+    // fault in place of a large one (9), saved on; the running game has them off.
+    g.s.Helfer[7] = 1;
+    g.s.Helfer[8] = 1;
+    g.s.Helfer[9] = 1;
+    g.s.Helfer[10] = 1;
+    SpielSpeichern(g);
+    g.s.Helfer[7] = g.s.Helfer[8] = g.s.Helfer[9] = g.s.Helfer[10] = 0;
+    laden();
+    tickAfter(1.0);
+    EXPECT_EQ(g.s.Helfer[7], 1);
+    EXPECT_EQ(g.s.Helfer[8], 1);
+    EXPECT_EQ(g.s.Helfer[9], 1);
+    EXPECT_EQ(g.s.Helfer[10], 1);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[6].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[7].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[8].checked);
+    EXPECT_TRUE(g.ui.frmCheat.chkCheat[9].checked);
+}
+
 TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
     SpielSpeichern(g);
     test::FakePlatform p2;
@@ -244,6 +265,9 @@ TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
     EXPECT_FALSE(neu.ui.frmVamo.visible);
     EXPECT_EQ(neu.ui.frmVamo.tag, "1") << "its button must not start a new game over the load";
     EXPECT_EQ(neu.s.ZuegeGesamt, g.s.ZuegeGesamt);
+    // No new game asked for the name: it comes from the name file, not "unbekannter Spieler".
+    EXPECT_EQ(neu.s.Spieler, g.s.Spieler);
+    EXPECT_FALSE(neu.s.Spieler.empty());
 }
 
 TEST_F(SaveFixture, AnsweringNoToRestartAtTheStartScreenStaysThere) {

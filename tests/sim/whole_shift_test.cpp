@@ -61,16 +61,18 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(sch.s.ZuegeFertig, sch.s.ZuegeGesamt);
     EXPECT_GT(sch.s.ZeitZeit, 1505);
 
-    // The run ends at the evaluation, and this shift's result entered the new best list.
+    // The run ends at the evaluation. The automatic dispatcher played the shift, so it is scored
+    // but stays out of the best list: the new list keeps its five zero entries.
     EXPECT_EQ(sch.result.endReason, "evaluation");
     EXPECT_TRUE(sch.ui.frmEnde.visible);
+    EXPECT_EQ(sch.s.AutomatikBenutzt, 1);
+    EXPECT_NE(sch.ui.frmEnde.lblText[1].caption.find("Automatik"), std::string::npos);
     EXPECT_EQ(sch.s.BestList, 1);
     ASSERT_TRUE(sch.liste);
     EXPECT_TRUE(pruefungStimmt(*sch.liste));
-    // A fresh list holds five zero entries: a shift with points comes first.
-    if (sch.s.PktGesamt > 0) {
-        EXPECT_EQ(sch.liste->eintraege[0].pkt, sch.s.PktGesamt);
-        EXPECT_EQ(sch.liste->eintraege[0].name, "Fahrdienstleiter");
+    for (const BestenEintrag& e : sch.liste->eintraege) {
+        EXPECT_EQ(e.pkt, 0);
+        EXPECT_EQ(e.name, "0");
     }
 
     // The accounts add up to the total, and the output panel shows the same figures.
