@@ -1,6 +1,7 @@
 #include "core/notices.h"
 
 #include "core/game.h"
+#include "core/protokoll.h"
 
 namespace wl {
 
@@ -12,6 +13,7 @@ void zeigeHinweis(Game& g, int hoehe, std::string text) {
     w.cmdOk.top = hoehe - 1215;
     w.lblHinweis.caption = std::move(text);
     w.visible = true;
+    protokollieren(g, Eintragsart::Hinweis, w.lblHinweis.caption);
 }
 
 void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,

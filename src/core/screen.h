@@ -706,6 +706,8 @@ struct Screen {
     // "1" once it has shown itself at the end of the shift.
     Window frmBildfahrplan{"Bildfahrplan", false, 15000, 9000, ""};
     Window frmSchichtbericht{"Schichtbericht", false, 11000, 7500, ""};
+    // The log of the running game (menu "Anzeige"), drawn by the front end from the game's log.
+    Window frmProtokoll{"Protokoll", false, 9000, 6000, ""};
 
     // --- faults, phone and written orders (operations) ------------------------------------------
     FrmStoerung frmStörung;
@@ -718,6 +720,9 @@ struct Screen {
     FrmEnde frmEnde;
     FrmBestlist frmBestlist;
     FrmCheat frmCheat;
+
+    // --- the main window's zoom in per cent: one of the steps 75, 100, ..., 200 -----------------
+    int zoom = 100;
 
     // --- the last refused click --------------------------------------------------------------
     Ablehnung ablehnung;

@@ -19,6 +19,7 @@
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
+#include "ui/log_window.h"
 #include "ui/operations_windows.h"
 #include "ui/scoring_windows.h"
 #include "ui/sync.h"
@@ -61,6 +62,10 @@ public:
 
     QTimer& timer() { return timer_; }
 
+    // The largest zoom step at which the main window, with the desktop's frame, fits into the
+    // given area of the screen; the smallest step when none does.
+    int passendeZoomStufe(const QSize& verfuegbar) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -72,6 +77,10 @@ private:
     void buildLists();
     void buildButtons();
     void zeigeAblehnung();
+    void zoomAnwenden(int prozent);
+    // The ordinary windows that the front end draws itself get their first place beside the main
+    // window, as the information windows do.
+    void ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar);
 
     Game& g_;
     QTimer timer_;
@@ -99,6 +108,19 @@ private:
     // The display switches of the menu show whether they are on.
     std::vector<std::pair<QAction*, bool (*)(const Game&)>> haken_;
 
+    // Every control of the panel as it lies at 100 %, for the zoom steps. The diagram scales its
+    // painter, so its font stays.
+    struct Grundmass {
+        QWidget* w;
+        QRect rect;
+        QFont font;
+        bool schrift;
+    };
+    std::vector<Grundmass> grundmasse_;
+    int zoomGezeigt_ = 100;
+    ClickableLabel* logo_ = nullptr;
+    std::vector<QWidget*> platziert_;
+
     // The ordinary windows, which have no Qt parent: deleted with the main window, last made first.
     std::vector<QWidget*> eigene_;
 
@@ -125,6 +147,7 @@ private:
     EndWindow* frmEnde_ = nullptr;
     BestListWindow* frmBestlist_ = nullptr;
     CheatWindow* frmCheat_ = nullptr;
+    LogWindow* frmProtokoll_ = nullptr;
 };
 
 }  // namespace wl::ui
