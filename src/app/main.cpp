@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "core/game.h"
 #include "game/aufzeichnung.h"
@@ -47,6 +48,11 @@ int main(int argc, char* argv[]) {
 
     wl::ui::MainWindow window(game);
     platform.setParentWindow(&window);
+    // The largest zoom step that fits the screen, so that a small or high-DPI screen shows the
+    // whole signal box.
+    if (QScreen* bildschirm = window.screen())
+        game.ui.zoom = window.passendeZoomStufe(bildschirm->availableGeometry().size());
+    window.sync();
     window.show();
     window.sync();
     window.timer().start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform.h"
+#include "core/protokoll.h"
 #include "core/rng.h"
 #include "core/screen.h"
 #include "core/state.h"
@@ -15,6 +16,8 @@ struct Game {
     Screen ui;
     Rng rng;
     Platform& platform;
+    // What happened in the running game, for the player's log window and the runner's report.
+    Protokoll protokoll;
 
     // The computer's clock at the start of the next game second, with fractions. ZeitHilfe keeps
     // its whole seconds; the fractions carry over so that a timer firing a little early or late

@@ -1,6 +1,7 @@
 #include "core/notices.h"
 
 #include "core/game.h"
+#include "core/protokoll.h"
 
 namespace wl {
 
@@ -12,6 +13,7 @@ void zeigeHinweis(Game& g, int hoehe, std::string text) {
     w.cmdOk.top = hoehe - 1215;
     w.lblHinweis.caption = std::move(text);
     w.visible = true;
+    protokollieren(g, Eintragsart::Hinweis, w.lblHinweis.caption);
 }
 
 void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string frage,
@@ -39,6 +41,14 @@ void offeneFrageVerneinen(Game& g) {
     // emergency stop is asked only while a game runs
     if (s.Spiel == 3 || s.Spiel == 4)
         s.Spiel = 1;
+}
+
+void ablehnen(Game& g, std::string steuerung, std::string grund) {
+    g.platform.beep();
+    Ablehnung& a = g.ui.ablehnung;
+    a.steuerung = std::move(steuerung);
+    a.grund = std::move(grund);
+    ++a.nummer;
 }
 
 }  // namespace wl

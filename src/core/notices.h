@@ -18,4 +18,8 @@ void zeigeFrage(Game& g, int hoehe, int labelHoehe, int knopfTop, std::string fr
 // that a later answer can never be applied to an older question as well.
 void offeneFrageVerneinen(Game& g);
 
+// A click or command that the rules refuse: the beep, and for the eye the refused control and the
+// reason (the window flashes the control and shows the reason under the diagram).
+void ablehnen(Game& g, std::string steuerung, std::string grund);
+
 }  // namespace wl

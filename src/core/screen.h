@@ -89,6 +89,16 @@ struct Window {
     std::string tag;
 };
 
+// The visible side of a refusal beep: the control that was refused flashes, and a short line under
+// the diagram says why. `nummer` counts the refusals, so that the same refusal twice flashes twice.
+// Nothing of the game reads it; the window only shows it.
+struct Ablehnung {
+    bool operator==(const Ablehnung&) const = default;
+    std::string steuerung;  // the control's name ("Gleis12"), empty when none was clicked
+    std::string grund;
+    uint32_t nummer = 0;
+};
+
 // Walks the controls of a window by name: the snapshot, the tests and the tools see every control
 // without a list of their own. `index` is the cell of a table of controls, -1 for a single one.
 class ControlVisitor {
@@ -696,6 +706,8 @@ struct Screen {
     // "1" once it has shown itself at the end of the shift.
     Window frmBildfahrplan{"Bildfahrplan", false, 15000, 9000, ""};
     Window frmSchichtbericht{"Schichtbericht", false, 11000, 7500, ""};
+    // The log of the running game (menu "Anzeige"), drawn by the front end from the game's log.
+    Window frmProtokoll{"Protokoll", false, 9000, 6000, ""};
 
     // --- faults, phone and written orders (operations) ------------------------------------------
     FrmStoerung frmStörung;
@@ -708,6 +720,12 @@ struct Screen {
     FrmEnde frmEnde;
     FrmBestlist frmBestlist;
     FrmCheat frmCheat;
+
+    // --- the main window's zoom in per cent: one of the steps 75, 100, ..., 200 -----------------
+    int zoom = 100;
+
+    // --- the last refused click --------------------------------------------------------------
+    Ablehnung ablehnung;
 
     // --- what the display refresh last wrote -------------------------------------------------
     AnzeigeStand anzeigeStand;

@@ -1,5 +1,7 @@
 #include "display/menu.h"
 
+#include <iterator>
+
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/text.h"
@@ -135,6 +137,29 @@ void onOnlineHilfe(Game& g) {
 
 bool telefonErlaubt(const Game& g) {
     return g.s.Vormeld == 0 || g.s.Vormeld == 5;
+}
+
+// A zoom between the steps (never set by the menu) goes to the next step in the asked direction.
+void onVergroessern(Game& g) {
+    for (int z : kZoomStufen) {
+        if (z > g.ui.zoom) {
+            g.ui.zoom = z;
+            return;
+        }
+    }
+}
+
+void onVerkleinern(Game& g) {
+    for (auto z = std::rbegin(kZoomStufen); z != std::rend(kZoomStufen); ++z) {
+        if (*z < g.ui.zoom) {
+            g.ui.zoom = *z;
+            return;
+        }
+    }
+}
+
+void onNormalgroesse(Game& g) {
+    g.ui.zoom = 100;
 }
 
 }  // namespace wl

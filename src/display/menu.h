@@ -27,6 +27,13 @@ void onAuswertungOk(Game& g);
 void onAusfahrtFenster(Game& g);  // toggles the exit notice (Ctrl+F)
 void onZugMarkierung(Game& g);    // toggles the brown marking of leaving trains (Ctrl+M)
 
+// The main window's zoom, in fixed steps so that every step draws the panel at whole pixels of
+// its twips grid; the window keeps a fixed size at each.
+inline constexpr int kZoomStufen[] = {75, 100, 125, 150, 175, 200};
+void onVergroessern(Game& g);   // "Vergrößern" (Ctrl++)
+void onVerkleinern(Game& g);    // "Verkleinern" (Ctrl+-)
+void onNormalgroesse(Game& g);  // "Normalgröße" (Ctrl+0)
+
 // "Erklärungen und Online-Hilfe" (F12): the game pauses while the player reads.
 void onOnlineHilfe(Game& g);
 

@@ -12,6 +12,14 @@ void onBildfahrplanZu(Game& g) {
     g.ui.frmBildfahrplan.visible = false;
 }
 
+void onProtokoll(Game& g) {
+    g.ui.frmProtokoll.visible = true;
+}
+
+void onProtokollZu(Game& g) {
+    g.ui.frmProtokoll.visible = false;
+}
+
 void onSchichtbericht(Game& g) {
     g.ui.frmSchichtbericht.visible = true;
 }

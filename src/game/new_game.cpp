@@ -236,9 +236,10 @@ void NeuesSpiel(Game& g) {
     if (s.Spieler.empty())
         Namensabfrage(g);
 
-    // A new shift starts as the dispatcher's own.
+    // A new shift starts as the dispatcher's own, with an empty log.
     s.Automatik = 0;
     s.AutomatikBenutzt = 0;
+    g.protokoll.eintraege.clear();
 
     // 3. The interlocking at rest, the line's tracks and speed band as built.
     for (int i = 1; i <= kElements; ++i) {

@@ -26,11 +26,47 @@ std::string m2Text(const State& s, int zug) {
     return std::string(texte::M2Anfang) + std::to_string(s.ZugNr[zug]) + texte::M2Ende;
 }
 
-// A click that matched no rule only beeps.
-void piepsAbschliessen(Game& g) {
+std::string zweistellig(int gleis) {
+    return (gleis < 10 ? "0" : "") + std::to_string(gleis);
+}
+
+std::string labelName(int gleis) {
+    return "Gleis" + zweistellig(gleis);
+}
+
+// A click that matched no rule only beeps; the window shows why beside it.
+void piepsAbschliessen(Game& g, int gleis, const std::string& grund) {
     if (g.s.Pieps == 0)
-        g.platform.beep();
+        ablehnen(g, labelName(gleis), grund);
     g.s.Pieps = 0;
+}
+
+constexpr const char* kAndereAnforderung = "Eine andere Fahrstraße wird gerade gestellt.";
+
+// Why a line track in front of a station took no click.
+std::string streckengleisGrund(const State& s, int element, int d) {
+    if (s.FahrStr[0] != 0)
+        return kAndereAnforderung;
+    if (s.FahrStr[element] == d)
+        return "Die Einfahrt ist schon gestellt.";
+    if (s.FahrStr[element] != 0)
+        return "Auf Gleis " + zweistellig(element) + " liegt schon eine Fahrstraße.";
+    return "Auf Gleis " + zweistellig(element) + " kommt kein Zug heran.";
+}
+
+// Why the line track beyond an exit cannot take the train.
+std::string streckeBelegtGrund(const State& s, int strecke) {
+    const std::string gleis = "Gleis " + zweistellig(strecke);
+    switch (s.GleisZug[strecke]) {
+        case kNurMitBefehl:
+            return gleis + " ist nur mit Befehl befahrbar.";
+        case kGesperrt:
+            return gleis + " ist gesperrt.";
+        case kReserviert:
+            return gleis + " ist für einen anderen Zug reserviert.";
+        default:
+            return gleis + " ist noch belegt.";
+    }
 }
 
 // Fills the entry dialog for the station behind line element L and shows it. A track that holds
@@ -109,7 +145,7 @@ void streckengleisGeklickt(Game& g, int element) {
         s.Pieps = 1;
     }
 
-    piepsAbschliessen(g);
+    piepsAbschliessen(g, element, streckengleisGrund(s, element, d));
 }
 
 // Steps 1 and 2 of a station-track click: the exit route of the train in track k towards the end
@@ -141,30 +177,34 @@ void ausfahrtZuruecknehmen(Game& g, int gleis, int element, int code) {
 }
 
 // Steps 5 and 6: ask for the exit route of track k over the end of `element`. The line beyond
-// must be free, or held for a written order that the train carries.
-void ausfahrtAnfordern(Game& g, int gleis, int element) {
+// must be free, or held for a written order that the train carries. Returns why the train's own
+// end refused the exit; empty when it was asked for, or when the train does not leave this way.
+std::string ausfahrtAnfordern(Game& g, int gleis, int element) {
     State& s = g.s;
     const int b = bahnhofVonGleis(gleis);
     const int dAus = 3 - einfahrRichtung(element);
     const int zug = s.GleisZug[gleis];
     if (s.GleisRicht[gleis] != dAus || zug <= 0)
-        return;
-    if (s.FahrStr[element] != 0 || s.FahrStr[0] != 0)
-        return;
+        return {};
+    if (s.FahrStr[0] != 0)
+        return kAndereAnforderung;
+    if (s.FahrStr[element] != 0)
+        return "Auf Gleis " + zweistellig(element) + " liegt schon eine Fahrstraße.";
     for (int k = ersterGleis(b); k <= letzterGleis(b); ++k) {
         if (s.FahrStr[kehle(element, k)] != 0)
-            return;
+            return "Die Weichen sind noch für eine andere Fahrt gestellt.";
     }
     const int strecke = element;  // the first line track beyond this end
     const bool frei =
         s.GleisZug[strecke] == 0 || (s.GleisZug[strecke] == kNurMitBefehl && s.ZugBefehl[zug] == 1);
     if (!frei)
-        return;
+        return streckeBelegtGrund(s, strecke);
     if (b == 2 && s.ZugStatus[zug] >= 10)
-        return;
+        return "Der Zug im Gleis " + zweistellig(gleis) + " fährt nicht weiter.";
     s.FahrStr[0] = static_cast<int16_t>(kehle(element, gleis));
     s.Ausfahrt = 1;
     s.Pieps = 1;
+    return {};
 }
 
 // A click on a station track: take back its exit route, or ask for one towards where its train
@@ -200,10 +240,13 @@ void bahnhofsgleisGeklickt(Game& g, int gleis) {
     }
     // 5. and 6. Exit requests. A reserved track counts: the exit onwards can be asked for while
     //    the train is still coming in, which makes a through route.
-    ausfahrtAnfordern(g, gleis, ost);
-    ausfahrtAnfordern(g, gleis, west);
+    std::string grund = ausfahrtAnfordern(g, gleis, ost);
+    if (grund.empty())
+        grund = ausfahrtAnfordern(g, gleis, west);
+    if (grund.empty())
+        grund = "Im Gleis " + zweistellig(gleis) + " steht kein Zug.";
 
-    piepsAbschliessen(g);
+    piepsAbschliessen(g, gleis, grund);
 }
 
 }  // namespace
@@ -216,7 +259,7 @@ void onGleisClicked(Game& g, int gleis) {
         bahnhofsgleisGeklickt(g, gleis);
     } else {
         // Track 1 lies before Röppisch's own signal box: nothing to set there.
-        g.platform.beep();
+        ablehnen(g, labelName(gleis), gleis == 1 ? "Gleis 01 stellt das Stellwerk Röppisch." : "");
     }
 }
 

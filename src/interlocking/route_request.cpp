@@ -1,8 +1,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/notices.h"
+#include "core/steps.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/route_texts.h"
 #include "interlocking/stations.h"
@@ -80,7 +80,7 @@ void einfahrtStellen(Game& g) {
     const int d = einfahrRichtung(element);
     const int b = bahnhof(element);
     bool gestellt = false;
-    bool verworfen = false;
+    int verworfen = 0;  // the chosen track that was taken meanwhile
     for (int i = 1; i <= anzahlGleise(b); ++i) {
         if (!g.ui.frmEinfahrt.optGleis[i].selected)
             continue;
@@ -92,14 +92,16 @@ void einfahrtStellen(Game& g) {
             s.FahrStr[kehle(element, gleis)] = static_cast<int16_t>(d);
             gestellt = true;
         } else {
-            verworfen = true;
+            verworfen = gleis;
         }
     }
     s.FahrStr[0] = 0;
     if (gestellt)
         s.FahrStr[element] = static_cast<int16_t>(d);
-    if (verworfen)
-        g.platform.beep();
+    if (verworfen != 0) {
+        ablehnen(g, "Gleis" + std::to_string(verworfen),
+                 "Gleis " + std::to_string(verworfen) + " ist inzwischen belegt.");
+    }
 }
 
 // 4a. An entry route is taken back: its station track is no longer reserved, and an exit onwards

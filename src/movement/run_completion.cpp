@@ -64,10 +64,11 @@ bool gleisVorausBelegt(const State& s, int gleis, int gegenFahrt) {
 
 // Substitute points for a train held up by a fault: one if it is late at all, one more if it
 // lost more than its category can make up.
-void ersatzpunkte(State& s, int i) {
+void ersatzpunkte(Game& g, int i) {
+    const State& s = g.s;
     if (s.ZugVersp[i] <= 1)
         return;
-    s.PktErsStör = static_cast<int16_t>(s.PktErsStör + 1);
+    punkteBuchen(g, Konto::ErsStoer, 1, i, "mit Befehl an einer Störung vorbei");
     int spielraum = 5;
     if (i <= 20) {
         spielraum = 2;
@@ -76,23 +77,24 @@ void ersatzpunkte(State& s, int i) {
     } else if (i <= 110) {
         spielraum = 4;
     }
-    if (s.ZugVersp[i] - s.ZugVerspEin[i] > spielraum) {
-        s.PktErsStör = static_cast<int16_t>(s.PktErsStör + 1);
-    }
+    if (s.ZugVersp[i] - s.ZugVerspEin[i] > spielraum)
+        punkteBuchen(g, Konto::ErsStoer, 1, i, "dabei mehr Verspätung als aufzuholen");
 }
 
-void befehlErledigt(State& s, int i, bool stoerung, bool mitPunkten) {
+void befehlErledigt(Game& g, int i, bool stoerung, bool mitPunkten) {
+    State& s = g.s;
     if (s.ZugBefehl[i] <= 0 || !stoerung)
         return;
     s.ZugBefehl[i] = 3;
     if (mitPunkten)
-        ersatzpunkte(s, i);
+        ersatzpunkte(g, i);
 }
 
 // On arrival at the next crossing station the remark of the line behind is settled: a bonus for
 // slow running where the train would have had to wait anyway, the order for a fault it passed,
 // and the remark is cleared.
-void ankunft(State& s, int i) {
+void ankunft(Game& g, int i) {
+    State& s = g.s;
     if (s.ZugBem[i] >= 4 || !(s.ZugMerker[i] > 0 && s.ZugMerker[i] < 40))
         return;
     const int gleis = static_cast<int>(s.ZugGleis[i]);
@@ -149,29 +151,30 @@ void ankunft(State& s, int i) {
     const bool frueh = r1 ? merker < bonusGrenze : merker > bonusGrenze;
     if (bonusErlaubt && s.ZugBem[i] == 1 && s.SigFahrt[ausfahrSignal] == 0 && frueh &&
         gleisVorausBelegt(s, voraus, r1 ? 6 : 5)) {
-        s.PktBonLangs = static_cast<int16_t>(s.PktBonLangs + 1);
+        punkteBuchen(g, Konto::BonLangs, 1, i,
+                     "langsam gefahren, wo er ohnehin hätte warten müssen");
     }
 
     // written orders for the faults passed on the way
     if (r1 && voraus == 3)
-        befehlErledigt(s, i, st[1] == 11 || st[2] == 15, true);
+        befehlErledigt(g, i, st[1] == 11 || st[2] == 15, true);
     if (r1 && voraus == 5) {
-        befehlErledigt(s, i, st[11] == 8 || st[12] == 8 || st[13] == 8, false);
-        befehlErledigt(s, i, st[3] == 11 || st[4] == 15, true);
+        befehlErledigt(g, i, st[11] == 8 || st[12] == 8 || st[13] == 8, false);
+        befehlErledigt(g, i, st[3] == 11 || st[4] == 15, true);
     }
     if (r1 && voraus == 7) {
         const bool signalZwoetzen = st[21] == 8 || st[22] == 8 || st[23] == 8 || st[24] == 8;
-        befehlErledigt(s, i, st[5] == 15 && signalZwoetzen, true);
+        befehlErledigt(g, i, st[5] == 15 && signalZwoetzen, true);
     }
     if (!r1 && voraus == 6) {
         const bool befehl = s.ZugBefehl[i] == 1 || s.ZugBefehl[i] == 2;
-        befehlErledigt(s, i, befehl && (st[7] == 15 || st[7] == 16), true);
+        befehlErledigt(g, i, befehl && (st[7] == 15 || st[7] == 16), true);
     }
     if (!r1 && voraus == 4) {
-        befehlErledigt(s, i, st[5] == 15 || st[5] == 16 || st[6] == 16, true);
+        befehlErledigt(g, i, st[5] == 15 || st[5] == 16 || st[6] == 16, true);
     }
     if (!r1 && voraus == 2) {
-        befehlErledigt(s, i, st[3] == 11 || st[3] == 16 || st[4] == 15 || st[4] == 16, true);
+        befehlErledigt(g, i, st[3] == 11 || st[3] == 16 || st[4] == 15 || st[4] == 16, true);
     }
 
     s.ZugBem[i] = 0;
@@ -196,7 +199,7 @@ void merkerZuruecksetzen(State& s, int i) {
 
 void Zuglaufabschluss(Game& g, int zug) {
     nachLauf(g.s, zug);
-    ankunft(g.s, zug);
+    ankunft(g, zug);
     merkerZuruecksetzen(g.s, zug);
 }
 

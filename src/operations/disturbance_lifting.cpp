@@ -35,6 +35,9 @@ void spurEntfernen(State& s, int gleis, int code, int gleis2 = 0) {
 
 void stoerungBeenden(Game& g) {
     State& s = g.s;
+    // Only one that struck is worth a line: one merely armed was never seen.
+    if (s.Stoer[30] != 0 && stoerungPlatziert(s))
+        protokollieren(g, Eintragsart::StoerungEnde, stoerungsName(s.Stoer[30]));
     switch (s.Stoer[30]) {
         case 1:
         case 3: {
@@ -149,10 +152,10 @@ namespace {
 
 // A fault that the train brought in costs the dispatcher nothing: the substitute points make up
 // for the delay it caused.
-void ersatzpunkteFuerStoerung(State& s, int z) {
-    if ((z < 110 && s.ZugVersp[z] > 4) || (z > 110 && s.ZugVersp[z] > 5)) {
-        s.PktErsStör = static_cast<int16_t>(s.PktErsStör + 2);
-    }
+void ersatzpunkteFuerStoerung(Game& g, int z) {
+    const State& s = g.s;
+    if ((z < 110 && s.ZugVersp[z] > 4) || (z > 110 && s.ZugVersp[z] > 5))
+        punkteBuchen(g, Konto::ErsStoer, 2, z, "Verspätung durch eine Zugstörung");
 }
 
 void zugtrennungBeheben(Game& g, int gleis, int nachbar, int b) {
@@ -179,7 +182,7 @@ void zugtrennungBeheben(Game& g, int gleis, int nachbar, int b) {
                          " meldet Dir soeben, daß er die Zugtrennung nun erfolgreich beseitigt "
                          "hat und nach den erforderlichen betrieblichen Handlungen wieder "
                          "fahrbereit ist.");
-        ersatzpunkteFuerStoerung(s, z);
+        ersatzpunkteFuerStoerung(g, z);
     }
 }
 
@@ -200,7 +203,7 @@ void ZugstoerungenBeheben(Game& g, int b) {
                          "Der Lokführer des " + std::to_string(s.ZugNr[z]) +
                              " meldet Dir soeben, daß er die Störung an seinem Treibfahrzeug "
                              "behoben hat und nun wieder fahrbereit ist.");
-            ersatzpunkteFuerStoerung(s, z);
+            ersatzpunkteFuerStoerung(g, z);
         }
     }
     zugtrennungBeheben(g, 13, 12, b);

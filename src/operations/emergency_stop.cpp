@@ -9,7 +9,7 @@ namespace wl {
 // out, asking again would throw the braking back to the question.
 void onNothalt(Game& g) {
     if (g.s.Nothalt > 1) {
-        g.platform.beep();
+        ablehnen(g, "", "Der Nothalt läuft schon.");
         return;
     }
     offeneFrageVerneinen(g);

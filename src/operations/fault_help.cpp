@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/steps.h"
+#include "operations/faults.h"
 #include "operations/operations.h"
 
 namespace wl {
@@ -298,7 +299,10 @@ void bahnhofZuruecksetzen(Game& g, int b) {
     //    station only: a failed signal elsewhere keeps its code, so it stays listed and a train
     //    there can still get its order.
     g.ui.frmStörHilfe.tag = "";
-    stoerungBeenden(s, b);
+    const int art = s.Stoer[30];
+    const bool platziert = art != 0 && stoerungPlatziert(s);
+    if (stoerungBeenden(s, b) && platziert)
+        protokollieren(g, Eintragsart::StoerungEnde, stoerungsName(art));
     if (s.Stoer[49] > 0)
         --s.Stoer[49];
     for (int t : kGleise) {

@@ -100,6 +100,14 @@ void listeZeigen(Game& g, const std::string& ueberschrift, bool messzug) {
         w.cmdOK.top = 360 + 720 * (k + versatz);
     }
     w.visible = true;
+    std::string alle;
+    for (const Label& l : w.lblStör) {
+        if (!l.visible || l.caption.empty())
+            continue;
+        alle += alle.empty() ? "" : " ";
+        alle += l.caption;
+    }
+    protokollieren(g, Eintragsart::Stoerung, std::move(alle));
 }
 
 // One line slow zone, only on a track without a train and without the trace of a disturbance.
@@ -304,6 +312,31 @@ void stoerungsMeldung(Game& g, std::string text) {
     for (int i = 1; i <= 7; ++i)
         w.lblStör[i].visible = false;
     w.visible = true;
+    protokollieren(g, Eintragsart::Stoerung, w.lblStör[0].caption);
+}
+
+std::string stoerungsName(int art) {
+    switch (art) {
+        case 1:
+            return "Bahnübergang Lusan";
+        case 3:
+            return "Bahnübergang Wintergarten";
+        case 2:
+        case 4:
+        case 5:
+        case 7:
+            return "Oberleitungsschaden im Gleis 0" + std::to_string(art);
+        case 6:
+            return "Lokschaden oder Zugtrennung";
+        case 8:
+            return "Oberleitungsschaden im Bahnhof";
+        case 9:
+            return "Störung der Gleisfreimeldeanlage";
+        case 11:
+            return "Signalstörung";
+        default:
+            return "Störung " + std::to_string(art);
+    }
 }
 
 }  // namespace wl

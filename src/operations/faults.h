@@ -54,4 +54,7 @@ bool stoerungPlatziert(const State& s);
 // bookkeeping (`Stoer` 30, 37..40, and the counts 44, 45). Orders that trains hold are left alone.
 void stoerungBeenden(Game& g);
 
+// The major disturbance of kind `art` (Stoer(30)) as the log names it.
+std::string stoerungsName(int art);
+
 }  // namespace wl

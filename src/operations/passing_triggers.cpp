@@ -64,7 +64,8 @@ void AuslöserGleisfreimeldung(Game& g, int zug, int gleis, int gleis2, int pktN
             punkte = pktTag;
         else if (s.Sonne1 - 15 < zeit && zeit < s.Sonne2 + 15)
             punkte = pktDämmerung;
-        s.PktErsStör = static_cast<int16_t>(s.PktErsStör + punkte);
+        punkteBuchen(g, Konto::ErsStoer, punkte, zug,
+                     "gestörte Gleisfreimeldung auf Sicht erkundet");
         stoerungBeenden(g);
         return;
     }

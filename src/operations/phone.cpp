@@ -255,8 +255,12 @@ void onTelefon(Game& g) {
     // An instruction just transmitted is still to be carried out for the train on the phone.
     // Nor does a driver answer while the announcement notice is running.
     const bool vormeldungLaeuft = g.s.Vormeld != 0 && g.s.Vormeld != 5;
-    if (vormeldungLaeuft || g.ui.frmTeleFdl.tag == "1") {
-        g.platform.beep();
+    if (vormeldungLaeuft) {
+        ablehnen(g, "", "Während der Vormeldung meldet sich kein Lokführer.");
+        return;
+    }
+    if (g.ui.frmTeleFdl.tag == "1") {
+        ablehnen(g, "", "Der Lokführer führt deine letzte Anweisung noch aus.");
         return;
     }
     TelefonAnruf(g);

@@ -143,7 +143,8 @@ void bahnsteigregelnDebschwitz(Game& g, int a) {
     if (imGleis(s, a, 12) && stehenderPersonenzug(s, 11)) {
         s.ZugHinwDeb[a] = 1;
         s.ZugHaltZeit[a] += 60;
-        plus(s.PktStrPass, s.GleisZug[11] < 85 ? 1 : 0);
+        punkteBuchen(g, Konto::StrPass, s.GleisZug[11] < 85 ? 1 : 0, a,
+                     "Fahrgäste mußten um den Zug in Gleis 11 herumlaufen");
         melden(g, kKlein,
                "Der Zug " + n +
                    " muß etwas länger in diesem Gleis stehen bleiben, weil die Passagiere erst um "
@@ -157,7 +158,8 @@ void bahnsteigregelnDebschwitz(Game& g, int a) {
             continue;
         s.ZugHinwDeb[a] = 1;
         s.ZugHaltZeit[a] += 180;
-        plus(s.PktStrPass, s.GleisZug[daneben] < 85 ? 2 : 1);
+        punkteBuchen(g, Konto::StrPass, s.GleisZug[daneben] < 85 ? 2 : 1, a,
+                     "Gleis 13 ohne Bahnsteig, Fahrgäste mußten um einen Zug herumlaufen");
         melden(g, kGross,
                ohneBahnsteig +
                    " Zusätzlich dazu müssen die Passagiere auch noch um den Zug in Gleis " +
@@ -166,7 +168,7 @@ void bahnsteigregelnDebschwitz(Game& g, int a) {
     }
     s.ZugHinwDeb[a] = 1;
     s.ZugHaltZeit[a] += 120;
-    plus(s.PktStrPass, 3);
+    punkteBuchen(g, Konto::StrPass, 3, a, "Gleis 13 hat keinen Bahnsteig");
     melden(g, kKlein, ohneBahnsteig);
 }
 
@@ -190,7 +192,7 @@ void debschwitz(Game& g, int a) {
     if (a >= 21 && a <= 84 && s.ZugHinwDeb[a] == 0 && imGleis(s, a, 12) &&
         freiOderGueterzug(s, 11) && verfrueht(s, a) && stehtAmBahnsteig(s, a)) {
         s.ZugHinwDeb[a] = 1;
-        plus(s.PktStrGl, 1);
+        punkteBuchen(g, Konto::StrGl, 1, a, "verfrüht in Gleis 12, obwohl Gleis 11 frei war");
     }
 }
 
@@ -214,7 +216,7 @@ void zwoetzen(Game& g, int a) {
     // 3.2 track 24 has no platform
     if (a <= 90 && imGleis(s, a, 24) && stehtAmBahnsteig(s, a) && s.ZugHinwZwoe[a] == 0) {
         s.ZugHinwZwoe[a] = 1;
-        plus(s.PktStrPass, 3);
+        punkteBuchen(g, Konto::StrPass, 3, a, "Gleis 24 hat keinen Bahnsteig");
         s.ZugHaltZeit[a] += 120;
         melden(g, kKlein,
                "Der Zug " + nr(s, a) +
@@ -226,7 +228,7 @@ void zwoetzen(Game& g, int a) {
     if (a <= 20 && !imGleis(s, a, 22) && s.GleisZug[22] < kNurMitBefehl && s.Stoer[22] != 6 &&
         stehtAmBahnsteig(s, a) && s.ZugHinwZwoe[a] == 0) {
         s.ZugHinwZwoe[a] = 1;
-        plus(s.PktStrGl, 2);
+        punkteBuchen(g, Konto::StrGl, 2, a, "Fernzug nicht in Gleis 22");
     }
 
     // 3.4 an early regional train kept off its own side's track (23 towards Langenberg, 21
@@ -236,7 +238,8 @@ void zwoetzen(Game& g, int a) {
         if (eigenes != 0 && !imGleis(s, a, static_cast<float>(eigenes)) &&
             freiOderGueterzug(s, eigenes) && verfrueht(s, a) && stehtAmBahnsteig(s, a)) {
             s.ZugHinwZwoe[a] = 1;
-            plus(s.PktStrGl, 1);
+            punkteBuchen(g, Konto::StrGl, 1, a,
+                         "verfrüht nicht im freien Gleis " + std::to_string(eigenes));
         }
     }
 }
@@ -255,7 +258,7 @@ void bieblach(Game& g, int a) {
     if (a >= 21 && a <= 84 && imGleis(s, a, 32) && s.ZugHinwBie[a] == 0 &&
         freiOderGueterzug(s, 31) && s.Stoer[31] != 6 && verfrueht(s, a) && stehtAmBahnsteig(s, a)) {
         s.ZugHinwBie[a] = 1;
-        plus(s.PktStrGl, 1);
+        punkteBuchen(g, Konto::StrGl, 1, a, "verfrüht in Gleis 32, obwohl Gleis 31 frei war");
     }
 
     // 4.3 the crossing closed for an exit towards Röppisch while the early train still stands
@@ -263,7 +266,8 @@ void bieblach(Game& g, int a) {
         g.ui.LineBü05.colour == farbe::Gruen && (s.FahrStr[31] == 2 || s.FahrStr[32] == 2) &&
         verfrueht(s, a) && stehtAmBahnsteig(s, a)) {
         s.ZugHinwBie[a] = 1;
-        plus(s.PktStrBü, 1);
+        punkteBuchen(g, Konto::StrBue, 1, a,
+                     "Schranke in Bieblach geschlossen, während der verfrühte Zug noch hielt");
     }
 }
 
@@ -330,8 +334,18 @@ int toleranz(int a) {
     return 5;
 }
 
+// What the run did to its delay, for the log: "Fahrt beendet, 3 Min Verspätung zugesetzt".
+std::string bilanzText(int b) {
+    if (b == 0)
+        return "Fahrt beendet, Verspätung gehalten";
+    if (b > 0)
+        return "Fahrt beendet, " + std::to_string(b) + " Min Verspätung zugesetzt";
+    return "Fahrt beendet, " + std::to_string(-b) + " Min Verspätung abgebaut";
+}
+
 // 7.4 The run's balance goes into the accounts, once.
-void buchen(State& s, int a) {
+void buchen(Game& g, int a) {
+    State& s = g.s;
     if (s.ZugGewertet[a] != 0)
         return;
     s.ZugGewertet[a] = 1;
@@ -343,29 +357,30 @@ void buchen(State& s, int a) {
 
     if (a <= 90) {
         plus(s.VerspRz, b);
-        plus(s.PktRzVersp, reisezugPunkte(a, b));
+        punkteBuchen(g, Konto::RzVersp, reisezugPunkte(a, b), a, bilanzText(b));
         if (ersatzMoeglich && b > 1 && b > toleranz(a))
-            plus(s.PktErsVersp, 1);
+            punkteBuchen(g, Konto::ErsVersp, 1, a, "verspätet übernommen");
     } else {
         plus(s.VerspGz, b);
-        plus(s.PktGzVersp, gueterzugPunkte(a, b));
+        punkteBuchen(g, Konto::GzVersp, gueterzugPunkte(a, b), a, bilanzText(b));
         const int grenze = a <= 110 ? 4 : 5;
         if (ersatzMoeglich && b > grenze)
-            plus(s.PktErsVersp, 2);
+            punkteBuchen(g, Konto::ErsVersp, 2, a, "verspätet übernommen");
         if (x < e - 9)
-            plus(s.PktBonVerfr, 1);
+            punkteBuchen(g, Konto::BonVerfr, 1, a, "mehr als 9 Minuten Verspätung abgebaut");
     }
 
     // A train held up by a fault and sent on by written order is not the dispatcher's fault.
     if (s.ZugBefehl[a] > 0 && s.ZugVersp[a] > 1) {
-        plus(s.PktErsStör, 1);
+        punkteBuchen(g, Konto::ErsStoer, 1, a, "mit Befehl an einer Störung vorbei");
         if (s.ZugVersp[a] - e > toleranz(a))
-            plus(s.PktErsStör, 1);
+            punkteBuchen(g, Konto::ErsStoer, 1, a, "dabei mehr Verspätung als aufzuholen");
     }
 }
 
 // 7. Run finished: the delay at the end of the line is settled and booked.
-void fahrtBeendet(State& s, int a) {
+void fahrtBeendet(Game& g, int a) {
+    State& s = g.s;
     if (s.ZugStatus[a] != 10)
         return;
 
@@ -389,7 +404,7 @@ void fahrtBeendet(State& s, int a) {
     s.ZugBilanz[a] = static_cast<int16_t>(bilanz(s.ZugVerspAus[a], s.ZugVerspEin[a]));
 
     // 7.4
-    buchen(s, a);
+    buchen(g, a);
 }
 
 // 8./9. The steam special turns round at Langenberg in about half an hour; its return working
@@ -430,7 +445,7 @@ void zugBewerten(Game& g, int a) {
     }
     bemerkung(s, a);
     ausgefallen(s, a);
-    fahrtBeendet(s, a);
+    fahrtBeendet(g, a);
     if (a == 85)
         dampfsonderzug(g, 85, 86, 10, 10, 10);
     if (a == 87)

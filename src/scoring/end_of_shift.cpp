@@ -195,7 +195,7 @@ void EndAuswertung(Game& g) {
     // 2. Days without the special trains have fewer trains to earn points with.
     if (s.SonderZuege == 0) {
         zeigeHinweis(g, hinweis::Klein, kErsatzpunkte);
-        s.PktErsAusf = static_cast<int16_t>(s.PktErsAusf + 10);
+        punkteBuchen(g, Konto::ErsAusf, 10, 0, "heute sind keine Sonderzüge gefahren");
         s.PktGesamt = static_cast<int16_t>(s.PktGesamt + 10);
         s.SonderZuege = 1;
     }

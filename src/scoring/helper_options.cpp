@@ -121,7 +121,8 @@ void vorgemerkteFallenLassen(Game& g) {
 
 void langsamfahrstellenStrecke(Game& g) {
     State& s = g.s;
-    s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 2);
+    punkteBuchen(g, Konto::StrCheat, 2, 0,
+                 "Helferlein: Langsamfahrstellen auf den Streckengleisen abgeschaltet");
     meldungslisteLeeren(g);
     FrmGrafik& gr = g.ui.frmGrafik;
     ausblenden(gr.Line5);
@@ -136,7 +137,8 @@ void langsamfahrstellenStrecke(Game& g) {
 
 void langsamfahrstellenBahnhof(Game& g) {
     State& s = g.s;
-    s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 2);
+    punkteBuchen(g, Konto::StrCheat, 2, 0,
+                 "Helferlein: Langsamfahrstellen in den Bahnhofsgleisen abgeschaltet");
     meldungslisteLeeren(g);
     FrmGrafik& gr = g.ui.frmGrafik;
     ausblenden(gr.Line4);
@@ -153,7 +155,8 @@ void langsamfahrstellenBahnhof(Game& g) {
 // business and runs its course.
 void stoerungenBahnhof(Game& g) {
     State& s = g.s;
-    s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 5);
+    punkteBuchen(g, Konto::StrCheat, 5, 0,
+                 "Helferlein: Störungen in den Bahnhofsgleisen abgeschaltet");
     const bool platziert = s.Stoer[30] != 0 && stoerungPlatziert(s);
     for (int t : kBahnhofsgleise) {
         if (!zwischen(s.Stoer[t], 3, 5) || istStoerungsSpur(s, t))
@@ -180,10 +183,11 @@ void stoerungenBahnhof(Game& g) {
 // ends as a whole; the orders given for it are void. A failed level crossing costs extra.
 void stoerungenStrecke(Game& g) {
     State& s = g.s;
-    s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 5);
+    punkteBuchen(g, Konto::StrCheat, 5, 0,
+                 "Helferlein: Störungen auf den Streckengleisen abgeschaltet");
     for (int t = 1; t <= 7; ++t) {
         if (s.Stoer[t] == 11)
-            s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 5);
+            punkteBuchen(g, Konto::StrCheat, 5, 0, "Helferlein: dazu ein gestörter Bahnübergang");
     }
     const int art = s.Stoer[30];
     const bool streckenArt =
@@ -212,7 +216,8 @@ void stoerungenStrecke(Game& g) {
 // a separated train opens again.
 void stoerungenZug(Game& g) {
     State& s = g.s;
-    s.PktStrCheat = static_cast<int16_t>(s.PktStrCheat + 5);
+    punkteBuchen(g, Konto::StrCheat, 5, 0,
+                 "Helferlein: Störungen an Lokomotiven und Zügen abgeschaltet");
     if (s.Stoer[30] == 6 && stoerungPlatziert(s))
         stoerungBeenden(g);
     for (int z = 1; z <= kMessZug; ++z) {

@@ -238,8 +238,10 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     // question; left so, the next "yes" to any question would stop every train.
     if (s.Nothalt == 1)
         s.Nothalt = 0;
-    // A loaded game is a new chance at the best list.
+    // A loaded game is a new chance at the best list, and starts its log afresh: the log is not
+    // saved, and the running game's would tell of another day.
     s.BestList = 0;
+    g.protokoll.eintraege.clear();
     warteschlangenAufbauen(s);
 
     // Loaded from the start screen: the about window must not start a new game over it.

@@ -5,6 +5,8 @@
 
 #include "core/codes.h"
 #include "core/game.h"
+#include "core/json.h"
+#include "core/protokoll.h"
 #include "core/text.h"
 #include "game/invariants.h"
 #include "game/tick.h"
@@ -54,6 +56,27 @@ Auswertung auswertungLesen(const Game& g) {
         }
     }
     return a;
+}
+
+std::string protokollAlsJson(const Game& g) {
+    std::string out = "[";
+    for (const Protokolleintrag& e : g.protokoll.eintraege) {
+        if (out.size() > 1)
+            out += ',';
+        out += '{';
+        bool f = true;
+        json::member(out, f, "time", clockText(e.zeit));
+        json::member(out, f, "kind", std::string(artName(e.art)));
+        if (e.art == Eintragsart::Punkte) {
+            json::member(out, f, "account", std::string(kontoName(e.konto)));
+            json::member(out, f, "points", e.punkte);
+            json::member(out, f, "train", e.zug);
+        }
+        json::member(out, f, "text", e.text);
+        out += '}';
+    }
+    out += ']';
+    return out;
 }
 
 std::string clockText(int32_t zeitWert) {

@@ -77,6 +77,10 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o);
 // handled.
 bool schichtZuEnde(const Game& g);
 
+// The game's log as a JSON array: one object per entry with its clock time, kind and text, and
+// for a booking the account, the points and the train (0: none).
+std::string protokollAlsJson(const Game& g);
+
 // "HH:MM:SS" of game seconds, hours running on past 24 after midnight.
 std::string clockText(int32_t zeitWert);
 

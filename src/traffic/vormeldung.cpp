@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/notices.h"
 #include "core/steps.h"
 #include "core/text.h"
-#include "core/notices.h"
 
 namespace wl {
 
@@ -76,10 +76,11 @@ bool faellig(const State& s, const Tafel& t, int slot) {
 }
 
 // A train lost because the dispatcher did not take it: it costs five points.
-void ausfallen(State& s, int slot) {
+void ausfallen(Game& g, int slot) {
+    State& s = g.s;
     s.ZugStatus[slot] = 11;
     s.ZugAusfall[slot] = s.ZeitZeit;
-    s.PktStrAnnehm = static_cast<int16_t>(s.PktStrAnnehm + 5);
+    punkteBuchen(g, Konto::StrAnnehm, 5, slot, "nicht angenommen, der Zug fällt aus");
 }
 
 void zeileLeeren(const Tafel& t, int zeile) {
@@ -94,7 +95,7 @@ void verspaeten(State& s, int slot, int minuten) {
 }
 
 void knotenAusfall(Game& g, int slot) {
-    ausfallen(g.s, slot);
+    ausfallen(g, slot);
     g.s.Vormeld = 0;
     zeigeHinweis(g, hinweis::Mittel,
                  "Der bestehende Knoten auf Deiner Strecke hat nun dafür gesorgt, daß der "
@@ -196,11 +197,11 @@ void abgelehnteZuege(Game& g, const Tafel& t) {
         if (z == 0)
             continue;
         if (z < 85 && s.ZugVersp[z] > 59 && s.ZugVerspEin[z] + 59 < s.ZugVersp[z]) {
-            ausfallen(s, z);
+            ausfallen(g, z);
             zeigeHinweis(g, hinweis::Klein, ablehnungsText(s, z));
             zeileLeeren(t, c);
         } else if (z > 84 && s.ZugVersp[z] > 99 && s.ZugVerspEin[z] + 99 < s.ZugVersp[z]) {
-            ausfallen(s, z);
+            ausfallen(g, z);
             zeigeHinweis(g, hinweis::Mittel,
                          "Das Nichtannehmen eines vorgemeldeten Zuges hat nun dafür gesorgt, daß "
                          "der Lokführer des " +
@@ -297,7 +298,7 @@ void ausfaelleMelden(Game& g) {
                              ausfallGrund(s.ZugAusfall[z]) +
                              " aus. Dafür bekommst du fünf Ersatzpunkte und hast nun eine Trasse "
                              "frei, die Du nutzen solltest, um Verspätungen abzubauen.");
-            s.PktErsAusf = static_cast<int16_t>(s.PktErsAusf + 5);
+            punkteBuchen(g, Konto::ErsAusf, 5, z, "der Zug fällt heute aus");
             s.ZugStatus[z] = 14;
         }
     }

@@ -50,15 +50,24 @@ void DiagramView::sync() {
     }
 }
 
+void DiagramView::setZoom(double z) {
+    if (z == zoom_)
+        return;
+    zoom_ = z;
+    update();
+}
+
 void DiagramView::paintEvent(QPaintEvent* e) {
     // Most repaints are a few labels of the lists that changed their text; only what lies under
-    // them is drawn again.
-    const QRect bereich = e->rect();
+    // them is drawn again. The painter works in the 100 % layout and scales to the zoom.
+    const QRectF bereich(e->rect().x() / zoom_, e->rect().y() / zoom_, e->rect().width() / zoom_,
+                         e->rect().height() / zoom_);
     auto trifft = [&bereich](QPointF a, QPointF b) {
         return QRectF(a, b).normalized().adjusted(-4, -4, 4, 4).intersects(bereich);
     };
     QPainter p(this);
-    p.fillRect(bereich, Qt::white);
+    p.scale(zoom_, zoom_);
+    p.fillRect(bereich.adjusted(-1, -1, 1, 1), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
 
     // The frame of the lists: under the diagram, between the train list and the restrictions,

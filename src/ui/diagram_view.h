@@ -15,6 +15,8 @@ class DiagramView : public QWidget {
 public:
     DiagramView(QWidget* parent, const Screen& ui);
     void sync();
+    // The main window's zoom: the diagram is drawn anew at that scale.
+    void setZoom(double z);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -24,6 +26,7 @@ private:
     void snapshot(std::vector<uint32_t>& out) const;
 
     const Screen& ui_;
+    double zoom_ = 1.0;
     std::vector<uint32_t> shown_;
     std::vector<uint32_t> scratch_;
 };

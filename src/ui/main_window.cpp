@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 
+#include "display/menu.h"
 #include "game/commands.h"
 #include "game/tick.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/commands.h"
+#include "ui/dialogs.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -45,6 +49,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
     buildPanel();
+    for (QWidget* c : panel_->findChildren<QWidget*>())
+        grundmasse_.push_back({c, c->geometry(), c->font(), c != diagram_});
     // A fixed border: the panel has one size, and a maximised window would only add blank space.
     setFixedSize(sizeHint());
 
@@ -72,9 +78,11 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmEnde_ = new EndWindow(this, g, rendered);
     frmBestlist_ = new BestListWindow(this, g, rendered);
     frmCheat_ = new CheatWindow(this, g, rendered);
-    for (QWidget* f : std::initializer_list<QWidget*>{
-             frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_, frmAuswertung_,
-             frmBildfahrplan_, frmSchichtbericht_, frmEnde_, frmBestlist_, frmCheat_}) {
+    frmProtokoll_ = new LogWindow(nullptr, g, rendered);
+    for (QWidget* f :
+         std::initializer_list<QWidget*>{frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_,
+                                         frmAuswertung_, frmBildfahrplan_, frmSchichtbericht_,
+                                         frmEnde_, frmBestlist_, frmCheat_, frmProtokoll_}) {
         if (!f->parentWidget())
             eigene_.push_back(f);
     }
@@ -135,11 +143,11 @@ void MainWindow::buildPanel() {
     lblName_->setFont(nameFont);
     setForeColour(lblName_, 0x000080);
 
-    auto* logo = new ClickableLabel(panel_);
-    logo->setGeometry(rectTw(9600, 0, 3720, 1215));
-    logo->setPixmap(logoPixmap(px(3720), px(1215)));
-    logo->setCursor(Qt::PointingHandCursor);
-    binde(logo, g_, "picWendlinie", [this] { sync(); });
+    logo_ = new ClickableLabel(panel_);
+    logo_->setGeometry(rectTw(9600, 0, 3720, 1215));
+    logo_->setPixmap(logoPixmap(px(3720), px(1215)));
+    logo_->setCursor(Qt::PointingHandCursor);
+    binde(logo_, g_, "picWendlinie", [this] { sync(); });
 
     lblUhr_ = new ClickableLabel(panel_);
     lblUhr_->setGeometry(rectTw(10800, 1320, 2400, 465));
@@ -161,6 +169,29 @@ void MainWindow::buildPanel() {
             return;  // our own render
         befehlAusfuehren(g_, *befehlNachName("hscSpeed"), v);
         sync();
+    });
+
+    // The refusal line: between Zwötzen and Bieblach, under the diagram, where the player looks
+    // when a click of his beeped.
+    lblGrund_ = new QLabel(panel_);
+    lblGrund_->setObjectName(QStringLiteral("lblGrund"));
+    lblGrund_->setGeometry(rectTw(4140, 3420, 4320, 390));
+    lblGrund_->setAlignment(Qt::AlignCenter);
+    lblGrund_->setWordWrap(true);
+    QFont grundFont = lblGrund_->font();
+    grundFont.setBold(true);
+    lblGrund_->setFont(grundFont);
+    setForeColour(lblGrund_, 0xFF0000);
+    lblGrund_->hide();
+    grundTimer_.setSingleShot(true);
+    grundTimer_.setInterval(6000);
+    connect(&grundTimer_, &QTimer::timeout, lblGrund_, &QLabel::hide);
+    blinkTimer_.setSingleShot(true);
+    blinkTimer_.setInterval(600);
+    connect(&blinkTimer_, &QTimer::timeout, this, [this] {
+        if (blinkend_)
+            blinkend_->setAutoFillBackground(false);
+        blinkend_ = nullptr;
     });
 
     buildDiagram();
@@ -297,8 +328,96 @@ void MainWindow::buildButtons() {
     }
 }
 
+// A refused click: its label flashes red for a moment, and the line under the diagram says why
+// for a few seconds. The beep alone is easily missed.
+void MainWindow::zeigeAblehnung() {
+    const Ablehnung& a = g_.ui.ablehnung;
+    ablehnungGezeigt_ = a.nummer;
+    if (blinkend_)
+        blinkend_->setAutoFillBackground(false);
+    blinkend_ = a.steuerung.empty() ? nullptr : panel_->findChild<QLabel*>(qs(a.steuerung));
+    if (blinkend_) {
+        QPalette p = blinkend_->palette();
+        p.setColor(QPalette::Window, QColor(0xFF, 0x60, 0x60));
+        blinkend_->setPalette(p);
+        blinkend_->setAutoFillBackground(true);
+        blinkTimer_.start();
+    }
+    setText(lblGrund_, a.grund);
+    setShown(lblGrund_, !a.grund.empty());
+    grundTimer_.start();
+}
+
+// Every control moves and grows with the step, its font with it, so that text and lines are drawn
+// anew at the larger size instead of an enlarged picture. The window keeps a fixed size.
+void MainWindow::zoomAnwenden(int prozent) {
+    zoomGezeigt_ = prozent;
+    const double z = prozent / 100.0;
+    auto mal = [z](int v) { return static_cast<int>(v * z + 0.5); };
+    panel_->setFixedSize(mal(px(13455)), mal(px(8175)));
+    for (const Grundmass& m : grundmasse_) {
+        m.w->setGeometry(mal(m.rect.x()), mal(m.rect.y()), mal(m.rect.width()),
+                         mal(m.rect.height()));
+        if (!m.schrift)
+            continue;
+        QFont f = m.font;
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * z);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(mal(f.pixelSize()));
+        m.w->setFont(f);
+    }
+    diagram_->setZoom(z);
+    logo_->setPixmap(logoPixmap(mal(px(3720)), mal(px(1215))));
+    for (QToolButton* b : panel_->findChildren<QToolButton*>())
+        b->setIconSize(QSize(mal(px(855) - 16), mal(px(855) - 16)));
+    centralWidget()->updateGeometry();
+    if (layout())
+        layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+int MainWindow::passendeZoomStufe(const QSize& verfuegbar) const {
+    // The desktop's title bar and border around the window, as most window managers draw them.
+    const QSize rahmen(16, 40);
+    const int menue = menuBar()->sizeHint().height();
+    for (auto z = std::rbegin(kZoomStufen); z != std::rend(kZoomStufen); ++z) {
+        const double f = *z / 100.0;
+        const QSize noetig(static_cast<int>(px(13455) * f + 0.5) + rahmen.width(),
+                           static_cast<int>(px(8175) * f + 0.5) + menue + rahmen.height());
+        if (noetig.width() <= verfuegbar.width() && noetig.height() <= verfuegbar.height())
+            return *z;
+    }
+    return kZoomStufen[0];
+}
+
+void MainWindow::ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar) {
+    if (!sichtbar || fenster->isVisible() ||
+        std::find(platziert_.begin(), platziert_.end(), fenster) != platziert_.end()) {
+        return;
+    }
+    platziert_.push_back(fenster);
+    const Fenster* f = findeFenster(name);
+    QScreen* s = screen();
+    if (!f || !s)
+        return;
+    int nummer = 0;
+    for (const Fenster& z : fensterTabelle()) {
+        if (&z == f)
+            break;
+        if (z.platz == Platz::Frei)
+            ++nummer;
+    }
+    fenster->move(
+        neben(frameGeometry(), fenster->frameGeometry().size(), s->availableGeometry(), nummer));
+}
+
 void MainWindow::sync() {
     const Screen& ui = g_.ui;
+    if (ui.zoom != zoomGezeigt_)
+        zoomAnwenden(ui.zoom);
+    if (ui.ablehnung.nummer != ablehnungGezeigt_)
+        zeigeAblehnung();
     setText(lblName_, ui.lblName.caption);
     setText(lblUhr_, ui.lblUhr.caption);
     setText(lblSpeed_, ui.lblSpeed.caption);
@@ -335,8 +454,12 @@ void MainWindow::sync() {
     frmStoerHilfe_->sync();
     frmStoerung_->sync();
     frmNothalt_->sync();
+    ersterPlatz(frmBildfahrplan_, "frmBildfahrplan", ui.frmBildfahrplan.visible);
+    ersterPlatz(frmSchichtbericht_, "frmSchichtbericht", ui.frmSchichtbericht.visible);
+    ersterPlatz(frmProtokoll_, "frmProtokoll", ui.frmProtokoll.visible);
     frmBildfahrplan_->sync();  // first: it records the day, the debrief reads the record
     frmSchichtbericht_->sync();
+    frmProtokoll_->sync();
     frmEnde_->sync();
     frmBestlist_->sync();
     frmCheat_->sync();

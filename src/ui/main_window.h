@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "ui/general_windows.h"
 #include "ui/graph_window.h"
 #include "ui/info_windows.h"
+#include "ui/log_window.h"
 #include "ui/operations_windows.h"
 #include "ui/scoring_windows.h"
 #include "ui/sync.h"
@@ -60,6 +62,10 @@ public:
 
     QTimer& timer() { return timer_; }
 
+    // The largest zoom step at which the main window, with the desktop's frame, fits into the
+    // given area of the screen; the smallest step when none does.
+    int passendeZoomStufe(const QSize& verfuegbar) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -70,6 +76,11 @@ private:
     void buildAnnouncementPanels();
     void buildLists();
     void buildButtons();
+    void zeigeAblehnung();
+    void zoomAnwenden(int prozent);
+    // The ordinary windows that the front end draws itself get their first place beside the main
+    // window, as the information windows do.
+    void ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar);
 
     Game& g_;
     QTimer timer_;
@@ -80,6 +91,13 @@ private:
     QLabel* lblSpeed_ = nullptr;
     QScrollBar* hscSpeed_ = nullptr;
 
+    // The refusal line under the diagram and the label that flashes for a refused click.
+    QLabel* lblGrund_ = nullptr;
+    uint32_t ablehnungGezeigt_ = 0;
+    QTimer grundTimer_;
+    QTimer blinkTimer_;
+    QPointer<QLabel> blinkend_;
+
     // Every label that follows a model label: track labels, announcement rows, the lists.
     std::vector<std::pair<LabelView, const Label*>> labels_;
     struct Box {
@@ -89,6 +107,19 @@ private:
     std::vector<Box> boxes_;
     // The display switches of the menu show whether they are on.
     std::vector<std::pair<QAction*, bool (*)(const Game&)>> haken_;
+
+    // Every control of the panel as it lies at 100 %, for the zoom steps. The diagram scales its
+    // painter, so its font stays.
+    struct Grundmass {
+        QWidget* w;
+        QRect rect;
+        QFont font;
+        bool schrift;
+    };
+    std::vector<Grundmass> grundmasse_;
+    int zoomGezeigt_ = 100;
+    ClickableLabel* logo_ = nullptr;
+    std::vector<QWidget*> platziert_;
 
     // The ordinary windows, which have no Qt parent: deleted with the main window, last made first.
     std::vector<QWidget*> eigene_;
@@ -116,6 +147,7 @@ private:
     EndWindow* frmEnde_ = nullptr;
     BestListWindow* frmBestlist_ = nullptr;
     CheatWindow* frmCheat_ = nullptr;
+    LogWindow* frmProtokoll_ = nullptr;
 };
 
 }  // namespace wl::ui

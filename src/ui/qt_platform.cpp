@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTime>
@@ -37,8 +38,13 @@ Date QtPlatform::today() {
     return Date{d.year(), d.month(), d.day()};
 }
 
+// The desktop's own bell sound where its sound theme player is installed; the X bell, which most
+// desktops keep silent, only where it is not. The program and its words are fixed.
 void QtPlatform::beep() {
-    QApplication::beep();
+    static const QString spieler =
+        QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
+    if (spieler.isEmpty() || !QProcess::startDetached(spieler, {QStringLiteral("--id=bell")}))
+        QApplication::beep();
 }
 
 // The boxes stay above the game's own top-most windows (a notice, the fault list): a modal box

@@ -34,7 +34,7 @@ TEST_F(Gestartet, EveryCommandHasOneNameAndShowsInTheSnapshot) {
         // model either.
         if (b.art == Art::Menue || b.art == Art::Bildknopf ||
             b.name == "frmVormeldung.lblNichtMehr" || b.fenster == "frmBildfahrplan" ||
-            b.fenster == "frmSchichtbericht")
+            b.fenster == "frmSchichtbericht" || b.fenster == "frmProtokoll")
             continue;
         std::string schluessel(b.name);
         if (b.fenster == "frmHaupt" || b.name.starts_with(b.fenster))

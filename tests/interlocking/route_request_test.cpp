@@ -376,5 +376,86 @@ TEST_F(Stellwerk, ExitTakeBackAtBieblachWestOpensTheCrossing) {
     EXPECT_EQ(g.s.FahrStr[31], 0);
 }
 
+// A click that the rules refuse beeps, and the window is told which label was refused and why:
+// the line ahead taken, held for an order the train lacks, no train to send, another request
+// still being set, a train that ends here, a track the neighbour box sets.
+TEST_F(Stellwerk, RefusedClickNamesItsLabelAndWhy) {
+    struct Fall {
+        const char* was;
+        void (*vorher)(Stellwerk&);
+        int gleis;
+        const char* label;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"line ahead taken",
+         [](Stellwerk& t) {
+             t.zugImGleis(20, 12, 1);
+             t.g.s.GleisZug[3] = 70;
+             t.g.s.GleisRicht[3] = 2;
+         },
+         12, "Gleis12", "Gleis 03 ist noch belegt."},
+        {"line ahead held for an order",
+         [](Stellwerk& t) {
+             t.zugImGleis(20, 12, 1);
+             t.g.s.GleisZug[3] = kNurMitBefehl;
+         },
+         12, "Gleis12", "Gleis 03 ist nur mit Befehl befahrbar."},
+        {"line ahead closed",
+         [](Stellwerk& t) {
+             t.zugImGleis(20, 32, 2);
+             t.g.s.GleisZug[6] = kGesperrt;
+         },
+         32, "Gleis32", "Gleis 06 ist gesperrt."},
+        {"empty station track", [](Stellwerk&) {}, 13, "Gleis13", "Im Gleis 13 steht kein Zug."},
+        {"no train coming", [](Stellwerk&) {}, 4, "Gleis04", "Auf Gleis 04 kommt kein Zug heran."},
+        {"another request pending",
+         [](Stellwerk& t) {
+             t.zugImGleis(20, 22, 1);
+             t.g.s.FahrStr[0] = 2;
+         },
+         22, "Gleis22", "Eine andere Fahrstraße wird gerade gestellt."},
+        {"train ends at Zwötzen",
+         [](Stellwerk& t) {
+             t.zugImGleis(41, 21, 2);
+             t.g.s.ZugStatus[41] = 10;
+         },
+         21, "Gleis21", "Der Zug im Gleis 21 fährt nicht weiter."},
+        {"track 1", [](Stellwerk&) {}, 1, "Gleis01", "Gleis 01 stellt das Stellwerk Röppisch."},
+    };
+    // Each case on a fresh signal box.
+    struct Neu : Stellwerk {
+        void TestBody() override {}
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Neu t;
+        t.SetUp();
+        f.vorher(t);
+        const State vorher = t.g.s;
+        onGleisClicked(t.g, f.gleis);
+        EXPECT_EQ(t.platform.beeps, 1);
+        EXPECT_EQ(t.g.ui.ablehnung.nummer, 1u);
+        EXPECT_EQ(t.g.ui.ablehnung.steuerung, f.label);
+        EXPECT_EQ(t.g.ui.ablehnung.grund, f.grund);
+        EXPECT_EQ(t.g.s.FahrStr[0], vorher.FahrStr[0]);
+        EXPECT_EQ(t.g.s.Ausfahrt, vorher.Ausfahrt);
+    }
+}
+
+// A click that is taken says nothing; the same refusal twice counts twice, so that the label
+// flashes again.
+TEST_F(Stellwerk, AcceptedClickLeavesTheRefusalAlone) {
+    zugImGleis(20, 12, 1);
+    onGleisClicked(g, 12);
+    EXPECT_EQ(g.s.FahrStr[0], 17);
+    EXPECT_EQ(g.ui.ablehnung.nummer, 0u);
+    EXPECT_TRUE(g.ui.ablehnung.grund.empty());
+    onGleisClicked(g, 13);
+    onGleisClicked(g, 13);
+    EXPECT_EQ(g.ui.ablehnung.nummer, 2u);
+    EXPECT_EQ(g.ui.ablehnung.steuerung, "Gleis13");
+}
+
 }  // namespace
 }  // namespace wl

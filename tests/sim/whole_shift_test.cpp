@@ -20,6 +20,7 @@ struct Schicht {
     Screen ui;
     Schichtbericht bericht;
     std::optional<BestenDatei> liste;  // the best list the evaluation wrote
+    Protokoll log;
 };
 
 Schicht spielen(uint64_t seed) {
@@ -39,6 +40,7 @@ Schicht spielen(uint64_t seed) {
     sch.bericht = schichtberichtAufbauen(g.s, *schreiber);
     sch.s = g.s;
     sch.ui = g.ui;
+    sch.log = g.protokoll;
     sch.liste = bestenLesen(folder.path / kErgebnisDatei, true);
     return sch;
 }
@@ -84,6 +86,20 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(s.PktGesamt, s.PktRzVersp + s.PktGzVersp +
                                std::stoi(sch.ui.lblAusgabe[4].caption.substr(13)) +
                                std::stoi(sch.ui.lblAusgabe[5].caption.substr(14)) - straf);
+
+    // Every point of every account was booked with a line in the log: the player can find out
+    // why he has each of them.
+    for (Konto k : {Konto::RzVersp, Konto::GzVersp, Konto::StrBue, Konto::StrGl, Konto::StrPass,
+                    Konto::StrAnnehm, Konto::BonVerfr, Konto::BonLangs, Konto::ErsStoer,
+                    Konto::ErsVersp, Konto::ErsAusf, Konto::StrCheat}) {
+        int geloggt = 0;
+        for (const Protokolleintrag& e : sch.log.eintraege) {
+            if (e.art == Eintragsart::Punkte && e.konto == k)
+                geloggt += e.punkte;
+        }
+        State kopie = s;
+        EXPECT_EQ(geloggt, kontoFeld(kopie, k)) << kontoName(k);
+    }
 
     // The debrief explains the day's delay minutes to the minute: its balances are the delay
     // totals of the statistics, for every run that was booked.

@@ -93,8 +93,9 @@ void berichtZeile(const BerichtZeile& z) {
                 z.fahrstrasse, z.stoerung, z.unterwegs, -z.abgebaut, z.bilanz);
 }
 
-void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
+void bericht(const sim::Options& o, const Game& g, const sim::RunResult& r,
              const Schichtbericht& debrief, const sim::Auswertung& auswertung) {
+    const State& s = g.s;
     double pps = r.wallSeconds > 0 ? static_cast<double>(r.passes) / r.wallSeconds : 0;
     if (o.report == "json") {
         std::string out = "{";
@@ -121,6 +122,7 @@ void bericht(const sim::Options& o, const State& s, const sim::RunResult& r,
         json::member(out, f, "end_reason", r.endReason);
         if (r.endReason == "evaluation")
             out += ",\"evaluation\":" + auswertungJson(auswertung);
+        out += ",\"log\":" + sim::protokollAlsJson(g);
         out += '}';
         std::cout << out << '\n';
         return;
@@ -309,7 +311,7 @@ int main(int argc, char** argv) {
     if (r.stalled)
         std::fprintf(stderr, "wendlinie-sim: the game clock stood still; the run was ended\n");
     if (!o.report.empty())
-        bericht(o, g.s, r, schichtberichtAufbauen(g.s, schreiber), sim::auswertungLesen(g));
+        bericht(o, g, r, schichtberichtAufbauen(g.s, schreiber), sim::auswertungLesen(g));
     if (o.runs)
         fahrtenbuch.drucke(g.s, stdout);
     if (!o.graph.empty() &&

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "core/game.h"
+#include "core/steps.h"
+#include "game/windows.h"
+#include "support/fake_platform.h"
+#include "ui/main_window.h"
+
+namespace wl::ui {
+namespace {
+
+struct Rueckmeldung : ::testing::Test {
+    test::FakePlatform platform;
+    Game g{platform};
+    std::unique_ptr<MainWindow> w;
+
+    void SetUp() override {
+        programmStart(g);
+        onAboutOk(g);
+        w = std::make_unique<MainWindow>(g);
+        w->show();
+        w->sync();
+    }
+    QAction* menu(const char* name) { return w->finde<QAction>(QString::fromUtf8(name)); }
+    void click(QWidget* target) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2),
+                          target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+};
+
+// An exit asked for while the line ahead is taken: the beep, the clicked label flashes, and the
+// line under the diagram says which track is in the way. The game itself is left as it was.
+TEST_F(Rueckmeldung, RefusedExitFlashesItsLabelAndSaysWhy) {
+    g.s.GleisZug[12] = 20;  // a train in Debschwitz 12 towards Langenberg
+    g.s.GleisRicht[12] = 1;
+    g.s.GleisZug[3] = 70;  // the line beyond still taken by a train coming the other way
+    g.s.GleisRicht[3] = 2;
+    w->sync();
+    auto* gleis12 = w->finde<QLabel>(QStringLiteral("Gleis12"));
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_NE(gleis12, nullptr);
+    ASSERT_NE(grund, nullptr);
+    EXPECT_FALSE(grund->isVisible());
+
+    click(gleis12);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(g.s.FahrStr[0], 0);
+    EXPECT_EQ(g.s.Ausfahrt, 0);
+    EXPECT_TRUE(grund->isVisible());
+    EXPECT_EQ(grund->text(), QString::fromUtf8("Gleis 03 ist noch belegt."));
+    EXPECT_TRUE(gleis12->autoFillBackground());
+    EXPECT_EQ(gleis12->palette().color(QPalette::Window).red(), 0xFF);
+
+    // Once the line is free the same click sets the exit, and nothing is refused.
+    g.s.GleisZug[3] = 0;
+    g.s.GleisRicht[3] = 0;
+    click(gleis12);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(g.s.Ausfahrt, 1);
+}
+
+// The log window opens from the menu and shows every booking of points with its account, train
+// and reason, and the notice that came with it; a later booking is added at the bottom.
+TEST_F(Rueckmeldung, LogWindowShowsTheBookings) {
+    QAction* protokoll = nullptr;
+    for (QAction* a : w->findeAlle<QAction>()) {
+        if (a->text() == QString::fromUtf8("Protokoll"))
+            protokoll = a;
+    }
+    ASSERT_NE(protokoll, nullptr);
+    EXPECT_EQ(protokoll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    protokoll->trigger();
+    auto* fenster = w->finde<QWidget>(QStringLiteral("frmProtokoll"));
+    auto* text = w->finde<QPlainTextEdit>(QStringLiteral("txtProtokoll"));
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(fenster->isWindow());
+
+    // A regional train stops in Zwötzen 24, which has no platform.
+    State& s = g.s;
+    s.Spiel = 1;
+    s.ZeitZeit = 400;
+    s.ZeitWert = 400 * 60;
+    s.ZugNr[50] = 6450;
+    s.ZugRicht[50] = 1;
+    s.ZugStatus[50] = 4;
+    s.ZugGleis[50] = 24;
+    s.GleisZug[24] = 50;
+    s.ZugHaltZeit[50] = s.ZeitWert - 30;
+    s.ZugBf2[50] = 400;
+    ZugBewertung(g);
+    w->sync();
+    const QString inhalt = text->toPlainText();
+    EXPECT_TRUE(inhalt.contains(QString::fromUtf8(
+        "06:40:00  Strafpunkte für Reisezüge in Gleisen ohne Bahnsteig: +3 (Zug 6450) – Gleis 24 "
+        "hat keinen Bahnsteig")))
+        << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains(QString::fromUtf8("Hinweis: Der Zug 6450 muß etwas länger")));
+
+    s.ZeitWert += 75;
+    punkteBuchen(g, Konto::StrGl, 2, 50, "Fernzug nicht in Gleis 22");
+    w->sync();
+    EXPECT_TRUE(text->toPlainText().endsWith(QString::fromUtf8(
+        "06:41:15  Strafpunkte für unnötige Gleiswechsel: +2 (Zug 6450) – Fernzug nicht in "
+        "Gleis 22")));
+
+    w->finde<QPushButton>(QStringLiteral("frmProtokoll.cmdSchliessen"))->click();
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+// Zoom steps from 75 to 200 per cent: every control grows with its font, the window stays fixed
+// at each step, and 100 % gives back the drawn size.
+TEST_F(Rueckmeldung, ZoomStepsKeepTheWindowFixed) {
+    auto* gleis12 = w->finde<QLabel>(QStringLiteral("Gleis12"));
+    ASSERT_NE(gleis12, nullptr);
+    const QSize normal = w->size();
+    const QRect gleisNormal = gleis12->geometry();
+    const double punktNormal = gleis12->font().pointSizeF();
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+
+    struct Schritt {
+        const char* befehl;
+        int zoom;
+    } schritte[] = {
+        {"mnuVergrößern", 125}, {"mnuVergrößern", 150}, {"mnuVergrößern", 175},
+        {"mnuVergrößern", 200}, {"mnuVergrößern", 200}, {"mnuNormalgröße", 100},
+        {"mnuVerkleinern", 75}, {"mnuVerkleinern", 75},
+    };
+    for (const Schritt& sch : schritte) {
+        SCOPED_TRACE(std::string(sch.befehl) + " " + std::to_string(sch.zoom));
+        QAction* a = menu(sch.befehl);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(g.ui.zoom, sch.zoom);
+        const double z = sch.zoom / 100.0;
+        EXPECT_EQ(gleis12->geometry(),
+                  QRect(qRound(gleisNormal.x() * z), qRound(gleisNormal.y() * z),
+                        qRound(gleisNormal.width() * z), qRound(gleisNormal.height() * z)));
+        EXPECT_DOUBLE_EQ(gleis12->font().pointSizeF(), punktNormal * z);
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_EQ(w->size(), w->minimumSize());
+        EXPECT_NEAR(w->width(), normal.width() * z, 2);
+    }
+    menu("mnuNormalgröße")->trigger();
+    EXPECT_EQ(w->size(), normal);
+    EXPECT_EQ(gleis12->geometry(), gleisNormal);
+
+    EXPECT_EQ(menu("mnuVergrößern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(menu("mnuVerkleinern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(menu("mnuNormalgröße")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+// At start the largest step that fits the screen: a laptop of 1366 x 768 takes 125 % (150 % is
+// 817 pixels high without its frame), the same laptop at 150 % scaling (910 x 512
+// device-independent pixels) 75 %, a large screen 200 %, and a screen too small for any step the
+// smallest.
+TEST_F(Rueckmeldung, StartZoomIsTheLargestStepThatFits) {
+    EXPECT_EQ(w->passendeZoomStufe(QSize(1366, 768)), 125);
+    EXPECT_EQ(w->passendeZoomStufe(QSize(910, 512 - 20)), 75);
+    EXPECT_EQ(w->passendeZoomStufe(QSize(3840, 2160 - 40)), 200);
+    EXPECT_EQ(w->passendeZoomStufe(QSize(640, 400)), 75);
+}
+
+}  // namespace
+}  // namespace wl::ui
