@@ -126,8 +126,9 @@ TEST_P(ArmedKind, StrikesAndEndsByItsRule) {
     EXPECT_LE(minuten, a.maxLift) << "kind " << a.kind;
     // Failed vacancy detection ends when a train has explored the section on sight with its
     // order; by daylight that books 3 substitute points, whichever section it struck.
-    if (a.kind == 9)
+    if (a.kind == 9) {
         EXPECT_EQ(gebucht, 3);
+    }
 }
 
 // A signal failure at Zwötzen met with the player's own means: the fault help for Zwötzen stops
