@@ -68,7 +68,9 @@ void einfahrstrasseFrei(Lauf& l, int linie, int kehleVon, int kehleBis, int vers
     if (laengenTest) {
         const int status = s.ZugStatus[l.zug];
         const int gleis = static_cast<int>(s.ZugGleis[l.zug]);
-        if (s.ZugLaenge[l.zug] >= s.GleisLaenge[gleis] - 5 || status < 3 || status > 9)
+        // A train that is in no track of the table (a loaded picture no day reaches) fits none.
+        if (!s.GleisLaenge.inRange(gleis) || s.ZugLaenge[l.zug] >= s.GleisLaenge[gleis] - 5 ||
+            status < 3 || status > 9)
             return;
     }
     // Only the train that still runs on its own entry route releases it: one that has long stood

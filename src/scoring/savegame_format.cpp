@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -254,12 +255,16 @@ struct Leser {
             return scheitern(kBereich);
         x = static_cast<float>(*w);
     }
-    // A track number of a train: it indexes the track tables.
+    // A track number of a train: it indexes the track tables, so it must be a place a train can
+    // be: Röppisch and the line up to its approach stretches (0..9), a station track, or the
+    // waiting place beyond Langenberg (`hi`). A number between them names no track of the line.
     void gleis(float& x, int hi) {
         auto w = kommazahl();
         if (!w)
             return;
-        if (*w < 0 || *w > hi)
+        const bool ganz = *w == std::floor(*w);
+        const int t = ganz && *w >= 0 && *w <= hi ? static_cast<int>(*w) : -1;
+        if (t < 0 || !(t <= 9 || istBahnhofsgleis(t) || t == hi))
             return scheitern(kBereich);
         x = static_cast<float>(*w);
     }

@@ -284,6 +284,20 @@ TEST_F(BelegungFixture, LongFreightInZwoetzen23KeepsItsEntryRouteUntilTheExitSig
     }
 }
 
+// A loaded save can put a train into Zwötzen whose track reads as the waiting place beyond
+// Langenberg (40), a number outside the track tables: the entry route's length test must not read
+// a track length for it, and a train in no track fits none, so its entry route stays in use.
+TEST_F(BelegungFixture, ATrainInNoTrackOfTheTablesKeepsItsEntryRoute) {
+    zug(120, 1, 12.3f, 23, 5, 200);
+    s.ZugGleis[120] = 40;
+    s.GleisZug[3] = kReserviert;
+    s.FahrStr[4] = 1;
+    s.FahrStr[23] = 3;
+    for (int n = 0; n < 20; ++n)
+        schritt();
+    EXPECT_EQ(s.FahrStr[23], 3);
+}
+
 TEST_F(BelegungFixture, LongFreightTowardsRoeppischFreesItsEntryRouteAtTheExitSignal) {
     // The same 690 m train in Zwötzen 23 in the other direction: its entry route (5, 28) goes
     // when its head passes exit signal 28, so the east end of Zwötzen does not stay blocked.
