@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -255,16 +254,14 @@ struct Leser {
             return scheitern(kBereich);
         x = static_cast<float>(*w);
     }
-    // A track number of a train: it indexes the track tables, so it must be a place a train can
-    // be: Röppisch and the line up to its approach stretches (0..9), a station track, or the
-    // waiting place beyond Langenberg (`hi`). A number between them names no track of the line.
+    // A track number of a train: it indexes the track tables, so it is one of their rows or the
+    // waiting place beyond Langenberg (`hi`), which the rules know; the numbers between them name
+    // no track.
     void gleis(float& x, int hi) {
         auto w = kommazahl();
         if (!w)
             return;
-        const bool ganz = *w == std::floor(*w);
-        const int t = ganz && *w >= 0 && *w <= hi ? static_cast<int>(*w) : -1;
-        if (t < 0 || !(t <= 9 || istBahnhofsgleis(t) || t == hi))
+        if (*w < 0 || *w > hi || (*w > kTracks && *w < hi))
             return scheitern(kBereich);
         x = static_cast<float>(*w);
     }

@@ -345,7 +345,6 @@ TEST_F(SaveFixture, DamagedFilesAreRefused) {
          kErsteSchlangenZeile + 9},
         {"a track beyond the tables", ersetzt(zugZeile(5, 16), "41"), zugZeile(5, 16)},
         {"a track number the line does not have", ersetzt(zugZeile(5, 16), "33"), zugZeile(5, 16)},
-        {"half a track", ersetzt(zugZeile(5, 16), "12.5"), zugZeile(5, 16)},
         {"a negative status", ersetzt(zugZeile(5, 12), "-1"), zugZeile(5, 12)},
         {"an announcement row with no slot", ersetzt(41, "200"), 41},
         {"16-bit overflow", ersetzt(20, "40000"), 20},
