@@ -48,6 +48,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
+    menueSchrift_ = menuBar()->font();
+    menueHoehe_ = menuBar()->sizeHint().height();
     buildPanel();
     for (QWidget* c : panel_->findChildren<QWidget*>())
         grundmasse_.push_back({c, c->geometry(), c->font(), c != diagram_});
@@ -368,6 +370,14 @@ void MainWindow::zoomAnwenden(int prozent) {
         m.w->setFont(f);
     }
     diagram_->setZoom(z);
+    QFont menue = menueSchrift_;
+    if (menue.pointSizeF() > 0)
+        menue.setPointSizeF(menue.pointSizeF() * z);
+    else if (menue.pixelSize() > 0)
+        menue.setPixelSize(mal(menue.pixelSize()));
+    menuBar()->setFont(menue);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        m->setFont(menue);
     logo_->setPixmap(logoPixmap(mal(px(3720)), mal(px(1215))));
     for (QToolButton* b : panel_->findChildren<QToolButton*>())
         b->setIconSize(QSize(mal(px(855) - 16), mal(px(855) - 16)));
@@ -380,9 +390,9 @@ void MainWindow::zoomAnwenden(int prozent) {
 int MainWindow::passendeZoomStufe(const QSize& verfuegbar) const {
     // The desktop's title bar and border around the window, as most window managers draw them.
     const QSize rahmen(16, 40);
-    const int menue = menuBar()->sizeHint().height();
     for (auto z = std::rbegin(kZoomStufen); z != std::rend(kZoomStufen); ++z) {
         const double f = *z / 100.0;
+        const int menue = static_cast<int>(menueHoehe_ * f + 0.5);
         const QSize noetig(static_cast<int>(px(13455) * f + 0.5) + rahmen.width(),
                            static_cast<int>(px(8175) * f + 0.5) + menue + rahmen.height());
         if (noetig.width() <= verfuegbar.width() && noetig.height() <= verfuegbar.height())

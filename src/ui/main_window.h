@@ -118,6 +118,9 @@ private:
     };
     std::vector<Grundmass> grundmasse_;
     int zoomGezeigt_ = 100;
+    // The menu bar's font and height at 100 %: the menus follow the step too.
+    QFont menueSchrift_;
+    int menueHoehe_ = 0;
     ClickableLabel* logo_ = nullptr;
     std::vector<QWidget*> platziert_;
 

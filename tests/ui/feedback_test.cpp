@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/game.h"
+#include "core/notices.h"
 #include "core/steps.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
@@ -157,6 +158,58 @@ TEST_F(Rueckmeldung, ZoomStepsKeepTheWindowFixed) {
     EXPECT_EQ(menu("mnuVergrößern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     EXPECT_EQ(menu("mnuVerkleinern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_EQ(menu("mnuNormalgröße")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+// The dialogs are drawn at the zoom step too: the small notice (4935 x 2295 twips outside, its
+// button 3735 x 375 at 600, 1080) is half as large again at 150 %, its text in a font half as
+// large again, crisp rather than an enlarged picture; bold captions keep their weight; each step
+// keeps the window fixed, and 100 % gives back the drawn size.
+TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
+    zeigeHinweis(g, 2295, "Ein Hinweis.");
+    g.ui.frmTeleFdl.visible = true;
+    w->sync();
+    auto* hinweis = w->finde<QDialog>(QStringLiteral("frmHinweis"));
+    auto* ok = w->finde<QPushButton>(QStringLiteral("frmHinweis.cmdOk"));
+    auto* telefon = w->finde<QDialog>(QStringLiteral("frmTeleFdl"));
+    ASSERT_TRUE(hinweis && ok && telefon);
+    const double punkt = hinweis->font().pointSizeF();
+    QLabel* fett = nullptr;
+    for (QLabel* l : telefon->findChildren<QLabel*>()) {
+        if (l->font().bold() && !fett)
+            fett = l;
+    }
+    ASSERT_NE(fett, nullptr);
+    const double fettPunkt = fett->font().pointSizeF();
+
+    struct Schritt {
+        const char* befehl;
+        int mal;
+        int zoom;
+    } schritte[] = {{"mnuVerkleinern", 1, 75},
+                    {"mnuNormalgröße", 1, 100},
+                    {"mnuVergrößern", 2, 150},
+                    {"mnuVergrößern", 2, 200},
+                    {"mnuNormalgröße", 1, 100}};
+    for (const Schritt& sch : schritte) {
+        SCOPED_TRACE(sch.zoom);
+        for (int i = 0; i < sch.mal; ++i)
+            menu(sch.befehl)->trigger();
+        ASSERT_EQ(g.ui.zoom, sch.zoom);
+        const double z = sch.zoom / 100.0;
+        // The inner area: 4935 twips wide, the outer 2295 less the 540 of title bar and border.
+        EXPECT_NEAR(hinweis->width(), 4935 / 15.0 * z, 1);
+        EXPECT_NEAR(hinweis->height(), (2295 - 540) / 15.0 * z, 1);
+        EXPECT_EQ(hinweis->minimumSize(), hinweis->maximumSize());
+        EXPECT_NEAR(ok->x(), 600 / 15.0 * z, 1);
+        EXPECT_NEAR(ok->y(), (2295 - 1215) / 15.0 * z, 1);
+        EXPECT_NEAR(ok->width(), 3735 / 15.0 * z, 1);
+        EXPECT_NEAR(ok->height(), 375 / 15.0 * z, 1);
+        EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), punkt * z);
+        EXPECT_DOUBLE_EQ(fett->font().pointSizeF(), fettPunkt * z);
+        EXPECT_TRUE(fett->font().bold());
+        EXPECT_EQ(telefon->minimumSize(), telefon->maximumSize());
+    }
+    EXPECT_EQ(hinweis->size(), QSize(329, 117));
 }
 
 // At start the largest step that fits the screen: a laptop of 1366 x 768 takes 125 % (150 % is
