@@ -350,7 +350,14 @@ bool befehlAusfuehren(Game& g, const Befehl& b, int wert) {
     if (!befehlBereit(g, b, wert))
         return false;
     Aufnahme aufnahme(g, b, wert);
+    const uint32_t abgelehnt = g.ui.ablehnung.nummer;
     b.ausfuehren(g, wert);
+    // The rule that refuses does not know whether the menu or the picture button asked; a
+    // picture button is a control the player looks at, so the refusal names it and it flashes
+    // as a refused label does.
+    Ablehnung& a = g.ui.ablehnung;
+    if (b.art == Art::Bildknopf && a.nummer != abgelehnt && a.steuerung.empty())
+        a.steuerung = steuerungsName(b);
     return true;
 }
 

@@ -118,6 +118,45 @@ TEST_F(Rueckmeldung, LogWindowShowsTheBookings) {
     EXPECT_FALSE(fenster->isVisible());
 }
 
+// A picture button whose command is refused with a beep shows it as a refused label does: its
+// face flashes red and the line under the diagram says why. The same command from the menu has
+// no control to flash; the line alone says why, and the button's face is its own again.
+TEST_F(Rueckmeldung, RefusedPictureButtonFlashesAndSaysWhy) {
+    struct Fall {
+        const char* knopf;
+        const char* menue;
+        void (*vorher)(Game&);
+        const char* grund;
+    } faelle[] = {
+        {"cmdNothalt", "mnuNothalt", [](Game& g) { g.s.Nothalt = 2; }, "Der Nothalt läuft schon."},
+        {"cmdTelefon", "mnuTelefon", [](Game& g) { g.ui.frmTeleFdl.tag = "1"; },
+         "Der Lokführer führt deine letzte Anweisung noch aus."},
+    };
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_NE(grund, nullptr);
+    const QColor gesicht = w->centralWidget()->palette().color(QPalette::Button);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        f.vorher(g);
+        w->sync();
+        auto* knopf = w->finde<QToolButton>(QString::fromUtf8(f.knopf));
+        ASSERT_NE(knopf, nullptr);
+        const int beeps = platform.beeps;
+        knopf->click();
+        EXPECT_EQ(platform.beeps, beeps + 1);
+        EXPECT_EQ(g.ui.ablehnung.steuerung, f.knopf);
+        EXPECT_TRUE(grund->isVisible());
+        EXPECT_EQ(grund->text(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(knopf->palette().color(QPalette::Button), QColor(0xFF, 0x60, 0x60));
+
+        menu(f.menue)->trigger();
+        EXPECT_EQ(platform.beeps, beeps + 2);
+        EXPECT_EQ(g.ui.ablehnung.steuerung, "");
+        EXPECT_EQ(grund->text(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(knopf->palette().color(QPalette::Button), gesicht);
+    }
+}
+
 // Zoom steps from 75 to 200 per cent: every control grows with its font, the window stays fixed
 // at each step, and 100 % gives back the drawn size.
 TEST_F(Rueckmeldung, ZoomStepsKeepTheWindowFixed) {
@@ -180,6 +219,9 @@ TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
     }
     ASSERT_NE(fett, nullptr);
     const double fettPunkt = fett->font().pointSizeF();
+    auto* protokoll = w->finde<QWidget>(QStringLiteral("txtProtokoll"));
+    ASSERT_NE(protokoll, nullptr);
+    const double protokollPunkt = protokoll->font().pointSizeF();
 
     struct Schritt {
         const char* befehl;
@@ -207,6 +249,7 @@ TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
         EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), punkt * z);
         EXPECT_DOUBLE_EQ(fett->font().pointSizeF(), fettPunkt * z);
         EXPECT_TRUE(fett->font().bold());
+        EXPECT_DOUBLE_EQ(protokoll->font().pointSizeF(), protokollPunkt * z);
         EXPECT_EQ(telefon->minimumSize(), telefon->maximumSize());
     }
     EXPECT_EQ(hinweis->size(), QSize(329, 117));
