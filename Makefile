@@ -3,10 +3,11 @@ JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 FUZZ_DIR := build/fuzz
+SOAK_DIR := build/sanrel
 FUZZ_SECONDS ?= 60
 SHIFTS ?= 10
 
-.PHONY: deps run test bench build-release build-debug build-fuzz fuzz soak format clean
+.PHONY: deps run test bench build-release build-debug build-fuzz build-soak fuzz soak format clean
 
 deps:
 	bash scripts/setup-deps.sh
@@ -37,9 +38,15 @@ build-fuzz: deps
 fuzz: build-fuzz
 	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# Whole shifts with a random player on the sanitizer build (scripts/soak.sh).
-soak: build-debug
-	bash scripts/soak.sh $(DEBUG_DIR)/bin $(SHIFTS) build/soak
+# Whole shifts with a random player, ASan+UBSan on an optimised build: the sanitizers see the
+# same code, and a shift takes seconds instead of the Debug build's minute (scripts/soak.sh).
+build-soak: deps
+	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLINIE_SANITIZE=ON \
+		-DWENDLINIE_TESTS=OFF
+	cmake --build $(SOAK_DIR) --target wendlinie-sim -j $(JOBS)
+
+soak: build-soak
+	bash scripts/soak.sh $(SOAK_DIR)/bin $(SHIFTS) build/soak
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
