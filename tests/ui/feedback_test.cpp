@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -148,6 +149,10 @@ TEST_F(Rueckmeldung, RefusedPictureButtonFlashesAndSaysWhy) {
         EXPECT_TRUE(grund->isVisible());
         EXPECT_EQ(grund->text(), QString::fromUtf8(f.grund));
         EXPECT_EQ(knopf->palette().color(QPalette::Button), QColor(0xFF, 0x60, 0x60));
+        // And the style draws it: the face beside the picture is red.
+        const QImage bild = knopf->grab().toImage();
+        const QColor flaeche = bild.pixelColor(6, bild.height() / 2);
+        EXPECT_GT(flaeche.red(), flaeche.green() + 60) << flaeche.name().toStdString();
 
         menu(f.menue)->trigger();
         EXPECT_EQ(platform.beeps, beeps + 2);
