@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/game.h"
@@ -13,6 +14,7 @@
 #include "game/windows.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt_platform.h"
 
 namespace wl::ui {
 namespace {
@@ -258,6 +260,30 @@ TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
         EXPECT_EQ(telefon->minimumSize(), telefon->maximumSize());
     }
     EXPECT_EQ(hinweis->size(), QSize(329, 117));
+}
+
+// The input and message boxes write as large as the windows at the zoom step.
+TEST_F(Rueckmeldung, BoxesWriteAtTheZoomStep) {
+    QtPlatform echt;
+    echt.setParentWindow(w.get());
+    const double punkt = QApplication::font().pointSizeF();
+    menu("mnuVergrößern")->trigger();
+    menu("mnuVergrößern")->trigger();
+    ASSERT_EQ(g.ui.zoom, 150);
+    double gesehen = 0;
+    auto ansehenUndSchliessen = [&gesehen] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            gesehen = box->font().pointSizeF();
+            box->close();
+        }
+    };
+    QTimer::singleShot(0, ansehenUndSchliessen);
+    EXPECT_FALSE(echt.inputBox("Verbindung zum Lokführer", "Welcher Zug?", "").has_value());
+    EXPECT_DOUBLE_EQ(gesehen, punkt * 1.5);
+    gesehen = 0;
+    QTimer::singleShot(0, ansehenUndSchliessen);
+    echt.messageBox("Eine Datei fehlt.");
+    EXPECT_DOUBLE_EQ(gesehen, punkt * 1.5);
 }
 
 // At start the largest step that fits the screen: a laptop of 1366 x 768 takes 125 % (150 % is
