@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "core/protokoll.h"
 #include "core/steps.h"
 #include "game/tick.h"
 #include "sim/fake_platform.h"
@@ -42,9 +43,11 @@ void BM_PassBusyLine(benchmark::State& state) {
 BENCHMARK(BM_PassBusyLine)->Arg(0)->Arg(1);
 
 // A whole shift headless (about 79,000 passes at 1x), played by the automatic dispatcher, with the
-// invariants checked after every pass. Args: speed, and 1 for the plain refresh.
+// invariants checked after every pass. Args: speed, and 1 for the plain refresh. The log is
+// always kept (every notice and booking), so its cost is in here; its size is shown.
 void BM_WholeShift(benchmark::State& state) {
     long passes = 0;
+    size_t eintraege = 0;
     for (auto _ : state) {
         test::FakePlatform platform;
         Game g(platform, 1);
@@ -54,9 +57,11 @@ void BM_WholeShift(benchmark::State& state) {
         o.ohneStoerungen = true;
         o.speed = static_cast<int>(state.range(0));
         passes += sim::run(platform, g, o).passes;
+        eintraege = g.protokoll.eintraege.size();
     }
     state.counters["passes/s"] =
         benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
+    state.counters["log entries"] = static_cast<double>(eintraege);
 }
 BENCHMARK(BM_WholeShift)
     ->Args({1, 0})

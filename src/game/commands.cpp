@@ -97,8 +97,8 @@ const Fenster kFenster[] = {
     {"frmProtokoll",    modell<Window, &Screen::frmProtokoll>,             keineFelder,                                         false, true,  false, P::Frei,               "",           "frmProtokoll.cmdSchliessen"},
     {"frmStörung",      modell<FrmStoerung, &Screen::frmStörung>,          felder<FrmStoerung, &Screen::frmStörung>,            true,  false, false, P::Hauptfenstermitte,  "",           "frmStörung.cmdOK"},
     {"frmNothalt",      modell<FrmNothalt, &Screen::frmNothalt>,           felder<FrmNothalt, &Screen::frmNothalt>,             true,  false, false, P::Hauptfenstermitte,  "lblNothalt", "frmNothalt.cmdWeiter"},
-    {"frmEnde",         modell<FrmEnde, &Screen::frmEnde>,                 felder<FrmEnde, &Screen::frmEnde>,                   false, false, true,  P::Bildschirmmitte,    "",           "frmEnde.cmdOK"},
-    {"frmBestlist",     modell<FrmBestlist, &Screen::frmBestlist>,         felder<FrmBestlist, &Screen::frmBestlist>,           false, false, false, P::Hauptfenstermitte,  "",           "frmBestlist.cmdOK"},
+    {"frmEnde",         modell<FrmEnde, &Screen::frmEnde>,                 felder<FrmEnde, &Screen::frmEnde>,                   false, true,  true,  P::Bildschirmmitte,    "",           "frmEnde.cmdOK"},
+    {"frmBestlist",     modell<FrmBestlist, &Screen::frmBestlist>,         felder<FrmBestlist, &Screen::frmBestlist>,           false, true,  false, P::Hauptfenstermitte,  "",           "frmBestlist.cmdOK"},
     {"frmTeleFdl",      modell<FrmTeleFdl, &Screen::frmTeleFdl>,           felder<FrmTeleFdl, &Screen::frmTeleFdl>,             true,  false, false, P::Hauptfenstermitte,  "",           "frmTeleFdl.cmdNO"},
     {"frmTeleBef",      modell<FrmTeleBef, &Screen::frmTeleBef>,           felder<FrmTeleBef, &Screen::frmTeleBef>,             true,  false, false, P::Hauptfenstermitte,  "lblText2",   "frmTeleBef.cmdOK"},
     {"frmStörHilfe",    modell<FrmStoerHilfe, &Screen::frmStörHilfe>,      felder<FrmStoerHilfe, &Screen::frmStörHilfe>,        true,  false, false, P::Hauptfenstermitte,  "",           "frmStörHilfe.cmdNO"},
@@ -350,7 +350,14 @@ bool befehlAusfuehren(Game& g, const Befehl& b, int wert) {
     if (!befehlBereit(g, b, wert))
         return false;
     Aufnahme aufnahme(g, b, wert);
+    const uint32_t abgelehnt = g.ui.ablehnung.nummer;
     b.ausfuehren(g, wert);
+    // The rule that refuses does not know whether the menu or the picture button asked; a
+    // picture button is a control the player looks at, so the refusal names it and it flashes
+    // as a refused label does.
+    Ablehnung& a = g.ui.ablehnung;
+    if (b.art == Art::Bildknopf && a.nummer != abgelehnt && a.steuerung.empty())
+        a.steuerung = steuerungsName(b);
     return true;
 }
 

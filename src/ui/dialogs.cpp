@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <algorithm>
+#include <cmath>
 
 #include "game/commands.h"
 #include "ui/commands.h"
@@ -23,6 +24,20 @@ constexpr int kRahmenHoehe = 540;
 // room under the lowest one.
 constexpr int kRandUnten = 120;
 
+// A length at a zoom step, in whole pixels.
+int mal(int v, int prozent) {
+    return static_cast<int>(std::lround(v * prozent / 100.0));
+}
+
+// A rectangle at a zoom step. Its edges are rounded rather than its width, so that controls that
+// meet at 100 % still meet at every step.
+QRect gezoomt(const QRect& r, int prozent) {
+    const int links = mal(r.left(), prozent);
+    const int oben = mal(r.top(), prozent);
+    return QRect(links, oben, mal(r.left() + r.width(), prozent) - links,
+                 mal(r.top() + r.height(), prozent) - oben);
+}
+
 }  // namespace
 
 GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
@@ -35,6 +50,48 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     widthTw_ = model.width;
     heightTw_ = model.height;
     setFixedSize(px(model.width), px(std::max(0, model.height - kRahmenHoehe)));
+    grundSchrift_ = font();
+}
+
+int GameDialog::zpx(int twips) const {
+    return mal(px(twips), zoomGezeigt_);
+}
+
+void GameDialog::platzieren(QWidget* w, int x, int y, int breite, int hoehe) {
+    const QRect grund = rectTw(x, y, breite, hoehe);
+    auto m = std::find_if(grundmasse_.begin(), grundmasse_.end(),
+                          [w](const Grundmass& g) { return g.w == w; });
+    if (m == grundmasse_.end())
+        grundmasse_.push_back({w, grund});
+    else
+        m->rect = grund;
+    const QRect ziel = gezoomt(grund, zoomGezeigt_);
+    if (w->geometry() != ziel)
+        w->setGeometry(ziel);
+}
+
+// Every control moves and grows with the step and the window's font with it, so text and lines
+// are drawn anew at the larger size, crisp, instead of an enlarged picture.
+void GameDialog::zoomAnwenden(int prozent) {
+    // A control that was placed without its twips is taken as it lies at 100 %.
+    if (zoomGezeigt_ == 100) {
+        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool bekannt = std::any_of(grundmasse_.begin(), grundmasse_.end(),
+                                             [c](const Grundmass& g) { return g.w == c; });
+            if (!bekannt && !c->isWindow() && !qobject_cast<QSizeGrip*>(c))
+                grundmasse_.push_back({c, c->geometry()});
+        }
+    }
+    zoomGezeigt_ = prozent;
+    QFont f = grundSchrift_;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * prozent / 100.0);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(mal(f.pixelSize(), prozent));
+    setFont(f);
+    for (const Grundmass& m : grundmasse_)
+        m.w->setGeometry(gezoomt(m.rect, prozent));
+    zoomGeaendert();
 }
 
 int GameDialog::innenHoehe() const {
@@ -43,8 +100,8 @@ int GameDialog::innenHoehe() const {
         if (c->isVisibleTo(this) && !qobject_cast<const QSizeGrip*>(c))
             unten = std::max(unten, c->geometry().bottom() + 1);
     }
-    const int gezeichnet = px(std::max(0, heightTw_ - kRahmenHoehe));
-    return unten > 0 ? std::max(gezeichnet, unten + px(kRandUnten)) : gezeichnet;
+    const int gezeichnet = zpx(std::max(0, heightTw_ - kRahmenHoehe));
+    return unten > 0 ? std::max(gezeichnet, unten + zpx(kRandUnten)) : gezeichnet;
 }
 
 namespace {
@@ -110,8 +167,10 @@ GameDialog::GameDialog(QWidget* hauptfenster, Game& g, std::string_view fenster,
     // Notices that come and go by themselves must not take the keyboard from the player.
     if (f.name == "frmVormeldung" || f.name == "frmAusfahrt")
         setAttribute(Qt::WA_ShowWithoutActivating);
-    if (f.groesseVariabel)
+    if (f.groesseVariabel) {
         setSizeGripEnabled(true);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     rendered_ = rendered;
     setObjectName(QString::fromUtf8(f.name));
     if (!f.schliessen.empty())
@@ -151,13 +210,22 @@ QPushButton* GameDialog::schliessKnopf(int x, int y, int w, std::string_view bef
 }
 
 void GameDialog::syncWindow(const Window& model) {
+    if (game_ && game_->ui.zoom != zoomGezeigt_)
+        zoomAnwenden(game_->ui.zoom);
     widthTw_ = model.width;
     heightTw_ = model.height;
     // The controls may have moved with the text (the notice and question windows), so the inner
     // height follows them as well as the model.
-    const QSize innen(px(model.width), innenHoehe());
-    if (size() != innen || minimumSize() != innen || maximumSize() != innen)
+    const QSize innen(zpx(model.width), innenHoehe());
+    if (fenster_ && fenster_->groesseVariabel) {
+        // A sizable border: the player may make it larger, never so small that a control is cut.
+        if (minimumSize() != innen) {
+            setMinimumSize(innen);
+            resize(innen);
+        }
+    } else if (size() != innen || minimumSize() != innen || maximumSize() != innen) {
         setFixedSize(innen);
+    }
     QString caption = qs(model.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
@@ -192,14 +260,14 @@ void GameDialog::keyPressEvent(QKeyEvent* e) {
 
 QLabel* GameDialog::addLabel(int x, int y, int w, int h) {
     auto* l = new QLabel(this);
-    l->setGeometry(rectTw(x, y, w, h));
+    platzieren(l, x, y, w, h);
     l->setWordWrap(true);
     return l;
 }
 
 QPushButton* GameDialog::addButton(int x, int y, int w, int h, const std::string& caption) {
     auto* b = new QPushButton(qs(caption), this);
-    b->setGeometry(rectTw(x, y, w, h));
+    platzieren(b, x, y, w, h);
     b->setAutoDefault(false);
     return b;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <vector>
 
 #include "core/game.h"
 #include "core/screen.h"
@@ -30,6 +31,12 @@ public:
     void syncWindow(const Window& model);
     std::function<void()> onClose;
 
+    // Places a control at its place in twips, as the window is drawn at 100 %; at another zoom
+    // step it lies where that step puts it, and it moves along when the step changes.
+    void platzieren(QWidget* w, int x, int y, int breite, int hoehe);
+    // The zoom step the window is drawn at, in per cent.
+    int zoom() const { return zoomGezeigt_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -39,6 +46,10 @@ protected:
     QPushButton* addCommandButton(int x, int y, int w, int h, std::string_view befehl);
     // The closing button of an information window: the default button, 495 twips high.
     QPushButton* schliessKnopf(int x, int y, int w, std::string_view befehl);
+    // Twips in pixels at the window's zoom step.
+    int zpx(int twips) const;
+    // Called after the zoom step changed, for what the window draws itself (a picture).
+    virtual void zoomGeaendert() {}
 
 private:
     // Puts the window where the window table says, the first time it appears.
@@ -46,6 +57,17 @@ private:
     // The inner height in pixels: the model's outer height less the frame, but never cutting off
     // a control.
     int innenHoehe() const;
+    // Draws every control, its font and the window at the given step.
+    void zoomAnwenden(int prozent);
+
+    // Every control as it lies at 100 %, in pixels.
+    struct Grundmass {
+        QWidget* w;
+        QRect rect;
+    };
+    std::vector<Grundmass> grundmasse_;
+    QFont grundSchrift_;
+    int zoomGezeigt_ = 100;
 
     const Fenster* fenster_ = nullptr;
     QWidget* hauptfenster_ = nullptr;

@@ -13,7 +13,7 @@ EntryWindow::EntryWindow(QWidget* parent, Game& g, std::function<void()> rendere
     text_->setText(qs(m.lblFrage.caption));
     for (int i = 1; i <= 4; ++i) {
         auto* o = new QRadioButton(this);
-        o->setGeometry(rectTw(240, 420 + (i - 1) * 300, 3975, 285));
+        platzieren(o, 240, 420 + (i - 1) * 300, 3975, 285);
         // The core keeps the choice; the buttons only show it, so that every opening can
         // start with none chosen.
         o->setAutoExclusive(false);

@@ -38,13 +38,9 @@ void FaultWindow::sync() {
         setText(lines_[i], l.caption);
         setShown(lines_[i], l.visible);
         const int hoehe = einzeln && i == 0 ? std::max(kAbstand, m.cmdOK.top - 180) : kAbstand - 60;
-        QRect r = rectTw(kLinks, 120 + kAbstand * i, kBreite, hoehe);
-        if (lines_[i]->geometry() != r)
-            lines_[i]->setGeometry(r);
+        platzieren(lines_[i], kLinks, 120 + kAbstand * i, kBreite, hoehe);
     }
-    QRect okRect = rectTw((m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375);
-    if (ok_->geometry() != okRect)
-        ok_->setGeometry(okRect);
+    platzieren(ok_, (m.width - kKnopfBreite) / 2 - 60, m.cmdOK.top, kKnopfBreite, 375);
     syncWindow(m);
 }
 

@@ -10,9 +10,9 @@ namespace wl::ui {
 
 AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     : GameDialog(parent, g, "frmVamo", rendered), g_(g) {
-    auto* logo = addLabel(120, 120, 3360, 1100);
-    logo->setPixmap(logoPixmap(px(3360), px(1100)));
-    logo->setAlignment(Qt::AlignCenter);
+    logo_ = addLabel(120, 120, 3360, 1100);
+    logo_->setPixmap(logoPixmap(px(3360), px(1100)));
+    logo_->setAlignment(Qt::AlignCenter);
     auto* text = addLabel(120, 1300, 3360, 1500);
     text->setAlignment(Qt::AlignCenter);
     text->setText(
@@ -23,6 +23,11 @@ AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendere
 
 void AboutWindow::sync() {
     syncWindow(g_.ui.frmVamo);
+}
+
+// The logo is painted anew at each step, so it stays sharp.
+void AboutWindow::zoomGeaendert() {
+    logo_->setPixmap(logoPixmap(zpx(3360), zpx(1100)));
 }
 
 PauseWindow::PauseWindow(QWidget* parent, Game& g, std::function<void()> rendered)
@@ -48,12 +53,8 @@ NoticeWindow::NoticeWindow(QWidget* parent, Game& g, std::function<void()> rende
 void NoticeWindow::sync() {
     const FrmHinweis& m = g_.ui.frmHinweis;
     setText(text_, m.lblHinweis.caption);
-    QRect textRect = rectTw(120, 120, 4695, std::max(0, m.lblHinweis.height));
-    if (text_->geometry() != textRect)
-        text_->setGeometry(textRect);
-    QRect okRect = rectTw(600, std::max(0, m.cmdOk.top), 3735, 375);
-    if (ok_->geometry() != okRect)
-        ok_->setGeometry(okRect);
+    platzieren(text_, 120, 120, 4695, std::max(0, m.lblHinweis.height));
+    platzieren(ok_, 600, std::max(0, m.cmdOk.top), 3735, 375);
     syncWindow(m);
 }
 
@@ -71,15 +72,9 @@ void QuestionWindow::sync() {
     // The sizes were made for a narrower font: a question may wrap onto one more line, so its
     // label reaches down to just above the buttons.
     const int textHoehe = std::max({0, m.lblFrage.height, m.cmdJa.top - 180});
-    QRect textRect = rectTw(120, 120, 4215, textHoehe);
-    if (text_->geometry() != textRect)
-        text_->setGeometry(textRect);
-    QRect yesRect = rectTw(240, std::max(0, m.cmdJa.top), 1935, 375);
-    if (yes_->geometry() != yesRect)
-        yes_->setGeometry(yesRect);
-    QRect noRect = rectTw(2280, std::max(0, m.cmdNein.top), 1935, 375);
-    if (no_->geometry() != noRect)
-        no_->setGeometry(noRect);
+    platzieren(text_, 120, 120, 4215, textHoehe);
+    platzieren(yes_, 240, std::max(0, m.cmdJa.top), 1935, 375);
+    platzieren(no_, 2280, std::max(0, m.cmdNein.top), 1935, 375);
     syncWindow(m);
 }
 

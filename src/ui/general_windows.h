@@ -16,8 +16,12 @@ public:
     AboutWindow(QWidget* parent, Game& g, std::function<void()> rendered);
     void sync();
 
+protected:
+    void zoomGeaendert() override;
+
 private:
     Game& g_;
+    QLabel* logo_ = nullptr;
 };
 
 class PauseWindow : public GameDialog {

@@ -12,15 +12,15 @@ namespace wl::ui {
 
 namespace {
 
-QLabel* zelle(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align,
+QLabel* zelle(GameDialog* parent, int x, int y, int w, int h, Qt::Alignment align,
               const QString& text = {}) {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(rectTw(x, y, w, h));
+    parent->platzieren(l, x, y, w, h);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
 
-QLabel* kopfzelle(QWidget* parent, int x, int y, int w, Qt::Alignment align, const char* text) {
+QLabel* kopfzelle(GameDialog* parent, int x, int y, int w, Qt::Alignment align, const char* text) {
     QLabel* l = zelle(parent, x, y, w, 255, align, QString::fromUtf8(text));
     QFont f = l->font();
     f.setBold(true);
@@ -199,9 +199,8 @@ constexpr Text kAchsen[] = {
     {"80 km/h", 240, 3720},   {"60 km/h", 240, 3960},         {"40 km/h", 240, 4200},
     {"20 km/h", 240, 4440},   {"0 km/h", 240, 4680}};
 
-QPointF tw(int x, int y) {
-    return QPointF(x / 15.0, y / 15.0);
-}
+// The profile is drawn for 9150 twips; the view's width tells the zoom step it is shown at.
+constexpr int kProfilBreite = 9150;
 
 }  // namespace
 
@@ -235,6 +234,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
+        // Coordinates and lines follow the zoom step; the font already does (the window's).
+        const double z = width() / static_cast<double>(px(kProfilBreite));
+        auto tw = [z](int x, int y) { return QPointF(x / 15.0 * z, y / 15.0 * z); };
+        const double strich = 3 * z;
         // A touch smaller than the window's font, so "Kilometer" keeps clear of "21,6".
         QFont f = font();
         f.setPointSizeF(f.pointSizeF() * 0.9);
@@ -247,11 +250,11 @@ protected:
                        Qt::AlignLeft | Qt::AlignTop, s);
         }
         for (const Text& t : kAchsen)
-            p.drawText(QRectF(tw(t.x, t.y), QSizeF(px(1200), fm.height())),
+            p.drawText(QRectF(tw(t.x, t.y), QSizeF(px(1200) * z, fm.height())),
                        Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(t.text));
 
-        auto zug = [&p](const QPoint* pts, size_t n, QColor c, Qt::PenJoinStyle join) {
-            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::FlatCap, join));
+        auto zug = [&](const QPoint* pts, size_t n, QColor c, Qt::PenJoinStyle join) {
+            p.setPen(QPen(c, strich, Qt::SolidLine, Qt::FlatCap, join));
             QPolygonF poly;
             for (size_t i = 0; i < n; ++i)
                 poly << tw(pts[i].x(), pts[i].y());
@@ -260,8 +263,8 @@ protected:
         zug(kHoehe, std::size(kHoehe), QColor(128, 64, 0), Qt::RoundJoin);
         zug(kTempo, std::size(kTempo), QColor(0, 0, 255), Qt::MiterJoin);
 
-        auto marken = [&p](const auto& lines, const Strecke* s, QColor c) {
-            p.setPen(QPen(c, 3, Qt::SolidLine, Qt::FlatCap));
+        auto marken = [&](const auto& lines, const Strecke* s, QColor c) {
+            p.setPen(QPen(c, strich, Qt::SolidLine, Qt::FlatCap));
             int i = 0;
             for (const Line& l : lines) {
                 if (l.visible)
@@ -288,7 +291,7 @@ ProfileWindow::ProfileWindow(QWidget* parent, Game& g, std::function<void()> ren
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     view_ = new ProfileView(this, g.ui.frmGrafik);
-    view_->setGeometry(rectTw(0, 0, 9150, 4980));
+    platzieren(view_, 0, 0, kProfilBreite, 4980);
     schliessKnopf(3000, 5040, 3135, "frmGrafik.cmdOk");
 }
 
@@ -356,9 +359,9 @@ AnnouncementNoticeWindow::AnnouncementNoticeWindow(QWidget* parent, Game& g,
     QLabel* text = addLabel(120, 120, 4095, 720);
     text->setText(qs(m.lblText.caption));
     box_ = new QCheckBox(this);
-    box_->setGeometry(rectTw(120, 960, 255, 255));
+    platzieren(box_, 120, 960, 255, 255);
     auto* boxText = new ClickableLabel(qs(m.chkNichtMehr.caption), this);
-    boxText->setGeometry(rectTw(420, 960, 3795, 255));
+    platzieren(boxText, 420, 960, 3795, 255);
     binde(box_, g, "frmVormeldung.chkNichtMehr", rendered);
     binde(boxText, g, "frmVormeldung.lblNichtMehr", rendered);
 }

@@ -48,6 +48,8 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
+    menueSchrift_ = menuBar()->font();
+    menueHoehe_ = menuBar()->sizeHint().height();
     buildPanel();
     for (QWidget* c : panel_->findChildren<QWidget*>())
         grundmasse_.push_back({c, c->geometry(), c->font(), c != diagram_});
@@ -79,6 +81,7 @@ MainWindow::MainWindow(Game& g) : g_(g) {
     frmBestlist_ = new BestListWindow(this, g, rendered);
     frmCheat_ = new CheatWindow(this, g, rendered);
     frmProtokoll_ = new LogWindow(nullptr, g, rendered);
+    fensterSchrift_ = frmProtokoll_->font();
     for (QWidget* f :
          std::initializer_list<QWidget*>{frmZugInfo_, frmStreckenInfo_, frmGleisInfo_, frmGrafik_,
                                          frmAuswertung_, frmBildfahrplan_, frmSchichtbericht_,
@@ -189,8 +192,7 @@ void MainWindow::buildPanel() {
     blinkTimer_.setSingleShot(true);
     blinkTimer_.setInterval(600);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] {
-        if (blinkend_)
-            blinkend_->setAutoFillBackground(false);
+        blinken(false);
         blinkend_ = nullptr;
     });
 
@@ -333,19 +335,33 @@ void MainWindow::buildButtons() {
 void MainWindow::zeigeAblehnung() {
     const Ablehnung& a = g_.ui.ablehnung;
     ablehnungGezeigt_ = a.nummer;
-    if (blinkend_)
-        blinkend_->setAutoFillBackground(false);
-    blinkend_ = a.steuerung.empty() ? nullptr : panel_->findChild<QLabel*>(qs(a.steuerung));
+    blinken(false);
+    blinkend_ = a.steuerung.empty() ? nullptr : panel_->findChild<QWidget*>(qs(a.steuerung));
     if (blinkend_) {
-        QPalette p = blinkend_->palette();
-        p.setColor(QPalette::Window, QColor(0xFF, 0x60, 0x60));
-        blinkend_->setPalette(p);
-        blinkend_->setAutoFillBackground(true);
+        blinken(true);
         blinkTimer_.start();
     }
     setText(lblGrund_, a.grund);
     setShown(lblGrund_, !a.grund.empty());
     grundTimer_.start();
+}
+
+// A label shows the red on its background, a picture button on its face.
+void MainWindow::blinken(bool an) {
+    if (!blinkend_)
+        return;
+    const QColor rot(0xFF, 0x60, 0x60);
+    QPalette p = blinkend_->palette();
+    if (qobject_cast<QAbstractButton*>(blinkend_)) {
+        p.setColor(QPalette::Button, an ? rot : panel_->palette().color(QPalette::Button));
+        blinkend_->setPalette(p);
+    } else {
+        if (an) {
+            p.setColor(QPalette::Window, rot);
+            blinkend_->setPalette(p);
+        }
+        blinkend_->setAutoFillBackground(an);
+    }
 }
 
 // Every control moves and grows with the step, its font with it, so that text and lines are drawn
@@ -368,6 +384,22 @@ void MainWindow::zoomAnwenden(int prozent) {
         m.w->setFont(f);
     }
     diagram_->setZoom(z);
+    auto schrift = [z, &mal](QFont f) {
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * z);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(mal(f.pixelSize()));
+        return f;
+    };
+    const QFont menue = schrift(menueSchrift_);
+    menuBar()->setFont(menue);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        m->setFont(menue);
+    // The windows with a layout of their own keep the size the player gave them; their text
+    // follows the step.
+    for (QWidget* f :
+         std::initializer_list<QWidget*>{frmBildfahrplan_, frmSchichtbericht_, frmProtokoll_})
+        f->setFont(schrift(fensterSchrift_));
     logo_->setPixmap(logoPixmap(mal(px(3720)), mal(px(1215))));
     for (QToolButton* b : panel_->findChildren<QToolButton*>())
         b->setIconSize(QSize(mal(px(855) - 16), mal(px(855) - 16)));
@@ -380,9 +412,9 @@ void MainWindow::zoomAnwenden(int prozent) {
 int MainWindow::passendeZoomStufe(const QSize& verfuegbar) const {
     // The desktop's title bar and border around the window, as most window managers draw them.
     const QSize rahmen(16, 40);
-    const int menue = menuBar()->sizeHint().height();
     for (auto z = std::rbegin(kZoomStufen); z != std::rend(kZoomStufen); ++z) {
         const double f = *z / 100.0;
+        const int menue = static_cast<int>(menueHoehe_ * f + 0.5);
         const QSize noetig(static_cast<int>(px(13455) * f + 0.5) + rahmen.width(),
                            static_cast<int>(px(8175) * f + 0.5) + menue + rahmen.height());
         if (noetig.width() <= verfuegbar.width() && noetig.height() <= verfuegbar.height())

@@ -96,7 +96,9 @@ private:
     uint32_t ablehnungGezeigt_ = 0;
     QTimer grundTimer_;
     QTimer blinkTimer_;
-    QPointer<QLabel> blinkend_;
+    QPointer<QWidget> blinkend_;
+    // Colours the refused control's face red, or gives it its own face back.
+    void blinken(bool an);
 
     // Every label that follows a model label: track labels, announcement rows, the lists.
     std::vector<std::pair<LabelView, const Label*>> labels_;
@@ -118,6 +120,11 @@ private:
     };
     std::vector<Grundmass> grundmasse_;
     int zoomGezeigt_ = 100;
+    // The menu bar's font and height at 100 %: the menus follow the step too.
+    QFont menueSchrift_;
+    // The font of the windows the front end lays out itself (graph, debrief, log) at 100 %.
+    QFont fensterSchrift_;
+    int menueHoehe_ = 0;
     ClickableLabel* logo_ = nullptr;
     std::vector<QWidget*> platziert_;
 

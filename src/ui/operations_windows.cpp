@@ -9,9 +9,9 @@ namespace {
 
 // The core keeps the choice; the option buttons only show it, so that every opening starts with
 // none chosen.
-QRadioButton* option(QWidget* parent, int x, int y, int w, int h) {
+QRadioButton* option(GameDialog* parent, int x, int y, int w, int h) {
     auto* o = new QRadioButton(parent);
-    o->setGeometry(rectTw(x, y, w, h));
+    parent->platzieren(o, x, y, w, h);
     o->setAutoExclusive(false);
     return o;
 }
@@ -86,12 +86,8 @@ OrderWindow::OrderWindow(QWidget* parent, Game& g, std::function<void()> rendere
 void OrderWindow::sync() {
     const FrmTeleBef& m = g_.ui.frmTeleBef;
     text_.sync(m.lblText2);
-    QRect r = rectTw(120, 660, 4935, m.lblText2.height);
-    if (text_.widget()->geometry() != r)
-        text_.widget()->setGeometry(r);
-    QRect k = rectTw(960, m.cmdOK.top, 3255, 375);
-    if (ok_->geometry() != k)
-        ok_->setGeometry(k);
+    platzieren(text_.widget(), 120, 660, 4935, m.lblText2.height);
+    platzieren(ok_, 960, m.cmdOK.top, 3255, 375);
     syncWindow(m);
 }
 

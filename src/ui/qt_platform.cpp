@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,12 +49,20 @@ void QtPlatform::beep() {
         QApplication::beep();
 }
 
+// The boxes write as large as the game's windows at the zoom step: the main window's menu bar
+// follows the step, so its font is the one to take.
+void QtPlatform::schriftUebernehmen(QWidget& box) const {
+    if (auto* haupt = qobject_cast<QMainWindow*>(parent_))
+        box.setFont(haupt->menuBar()->font());
+}
+
 // The boxes stay above the game's own top-most windows (a notice, the fault list): a modal box
 // hidden behind one of them would block every window while the player cannot see it.
 void QtPlatform::messageBox(std::string_view text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Wendlinie"), q(text), QMessageBox::Ok,
                     parent_);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    schriftUebernehmen(box);
     box.exec();
 }
 
@@ -60,6 +70,7 @@ std::optional<std::string> QtPlatform::inputBox(std::string_view title, std::str
                                                 std::string_view defaultText) {
     QInputDialog box(parent_);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    schriftUebernehmen(box);
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(q(title));
     box.setLabelText(q(prompt));

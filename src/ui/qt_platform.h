@@ -26,6 +26,8 @@ public:
     std::filesystem::path dataFolder() override;
 
 private:
+    void schriftUebernehmen(QWidget& box) const;
+
     QWidget* parent_ = nullptr;
     QElapsedTimer monotonic_;
     double startOfDay_ = 0;             // seconds since midnight when the program started

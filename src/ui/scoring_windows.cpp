@@ -94,7 +94,7 @@ CheatWindow::CheatWindow(QWidget* parent, Game& g, std::function<void()> rendere
     int zeile = 0;
     for (int n : kReihenfolge) {
         auto* box = new QCheckBox(qs(m.chkCheat[n].caption), this);
-        box->setGeometry(rectTw(240, 120 + zeile * 300, 7455, 285));
+        platzieren(box, 240, 120 + zeile * 300, 7455, 285);
         const std::string name =
             n == 0 ? std::string("frmCheat.chkCheat") : "frmCheat.chkCheat" + std::to_string(n);
         binde(box, g, name, rendered);

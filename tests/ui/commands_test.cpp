@@ -188,20 +188,38 @@ TEST(CommandTable, EveryCloseBoxRunsItsCommand) {
 }
 
 // The window table and the Qt windows agree: each window of the table exists, stays on top
-// where the table says, and only the main window can be minimised.
+// where the table says, only the main window can be minimised and none maximised, and a fixed
+// border is a window whose smallest and largest size are one (the desktop reads that, not the
+// border, to leave out resizing and maximising), a sizable one may grow.
 TEST(CommandTable, WindowsBehaveAsTheTableSays) {
     test::FakePlatform platform;
     Game g(platform);
     programmStart(g);
+    onAboutOk(g);
     MainWindow w(g);
+    w.show();
     for (const Fenster& f : fensterTabelle()) {
-        if (f.name == "frmHaupt")
-            continue;
-        auto* d = w.finde<QDialog>(QString::fromUtf8(f.name));
+        f.modell(g.ui).visible = true;
+        w.sync();
+        QWidget* d = f.name == "frmHaupt" ? &w : w.finde<QWidget>(QString::fromUtf8(f.name));
         ASSERT_NE(d, nullptr) << f.name;
+        ASSERT_TRUE(d->isVisible()) << f.name;
         EXPECT_EQ(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint), f.obenauf) << f.name;
-        EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << f.name;
+        EXPECT_EQ(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), f.name == "frmHaupt")
+            << f.name;
         EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << f.name;
+        EXPECT_TRUE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << f.name;
+        if (f.groesseVariabel) {
+            EXPECT_LT(d->minimumWidth(), d->maximumWidth()) << f.name;
+            EXPECT_LT(d->minimumHeight(), d->maximumHeight()) << f.name;
+        } else {
+            EXPECT_EQ(d->minimumSize(), d->maximumSize()) << f.name;
+            EXPECT_EQ(d->size(), d->minimumSize()) << f.name;
+        }
+        if (f.name != "frmHaupt") {
+            f.modell(g.ui).visible = false;
+            w.sync();
+        }
     }
 }
 

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/game.h"
+#include "core/notices.h"
 #include "core/steps.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"
+#include "ui/qt_platform.h"
 
 namespace wl::ui {
 namespace {
@@ -117,6 +121,49 @@ TEST_F(Rueckmeldung, LogWindowShowsTheBookings) {
     EXPECT_FALSE(fenster->isVisible());
 }
 
+// A picture button whose command is refused with a beep shows it as a refused label does: its
+// face flashes red and the line under the diagram says why. The same command from the menu has
+// no control to flash; the line alone says why, and the button's face is its own again.
+TEST_F(Rueckmeldung, RefusedPictureButtonFlashesAndSaysWhy) {
+    struct Fall {
+        const char* knopf;
+        const char* menue;
+        void (*vorher)(Game&);
+        const char* grund;
+    } faelle[] = {
+        {"cmdNothalt", "mnuNothalt", [](Game& g) { g.s.Nothalt = 2; }, "Der Nothalt läuft schon."},
+        {"cmdTelefon", "mnuTelefon", [](Game& g) { g.ui.frmTeleFdl.tag = "1"; },
+         "Der Lokführer führt deine letzte Anweisung noch aus."},
+    };
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_NE(grund, nullptr);
+    const QColor gesicht = w->centralWidget()->palette().color(QPalette::Button);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        f.vorher(g);
+        w->sync();
+        auto* knopf = w->finde<QToolButton>(QString::fromUtf8(f.knopf));
+        ASSERT_NE(knopf, nullptr);
+        const int beeps = platform.beeps;
+        knopf->click();
+        EXPECT_EQ(platform.beeps, beeps + 1);
+        EXPECT_EQ(g.ui.ablehnung.steuerung, f.knopf);
+        EXPECT_TRUE(grund->isVisible());
+        EXPECT_EQ(grund->text(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(knopf->palette().color(QPalette::Button), QColor(0xFF, 0x60, 0x60));
+        // And the style draws it: the face beside the picture is red.
+        const QImage bild = knopf->grab().toImage();
+        const QColor flaeche = bild.pixelColor(6, bild.height() / 2);
+        EXPECT_GT(flaeche.red(), flaeche.green() + 60) << flaeche.name().toStdString();
+
+        menu(f.menue)->trigger();
+        EXPECT_EQ(platform.beeps, beeps + 2);
+        EXPECT_EQ(g.ui.ablehnung.steuerung, "");
+        EXPECT_EQ(grund->text(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(knopf->palette().color(QPalette::Button), gesicht);
+    }
+}
+
 // Zoom steps from 75 to 200 per cent: every control grows with its font, the window stays fixed
 // at each step, and 100 % gives back the drawn size.
 TEST_F(Rueckmeldung, ZoomStepsKeepTheWindowFixed) {
@@ -157,6 +204,86 @@ TEST_F(Rueckmeldung, ZoomStepsKeepTheWindowFixed) {
     EXPECT_EQ(menu("mnuVergrößern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     EXPECT_EQ(menu("mnuVerkleinern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_EQ(menu("mnuNormalgröße")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+// The dialogs are drawn at the zoom step too: the small notice (4935 x 2295 twips outside, its
+// button 3735 x 375 at 600, 1080) is half as large again at 150 %, its text in a font half as
+// large again, crisp rather than an enlarged picture; bold captions keep their weight; each step
+// keeps the window fixed, and 100 % gives back the drawn size.
+TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
+    zeigeHinweis(g, 2295, "Ein Hinweis.");
+    g.ui.frmTeleFdl.visible = true;
+    w->sync();
+    auto* hinweis = w->finde<QDialog>(QStringLiteral("frmHinweis"));
+    auto* ok = w->finde<QPushButton>(QStringLiteral("frmHinweis.cmdOk"));
+    auto* telefon = w->finde<QDialog>(QStringLiteral("frmTeleFdl"));
+    ASSERT_TRUE(hinweis && ok && telefon);
+    const double punkt = hinweis->font().pointSizeF();
+    QLabel* fett = nullptr;
+    for (QLabel* l : telefon->findChildren<QLabel*>()) {
+        if (l->font().bold() && !fett)
+            fett = l;
+    }
+    ASSERT_NE(fett, nullptr);
+    const double fettPunkt = fett->font().pointSizeF();
+    auto* protokoll = w->finde<QWidget>(QStringLiteral("txtProtokoll"));
+    ASSERT_NE(protokoll, nullptr);
+    const double protokollPunkt = protokoll->font().pointSizeF();
+
+    struct Schritt {
+        const char* befehl;
+        int mal;
+        int zoom;
+    } schritte[] = {{"mnuVerkleinern", 1, 75},
+                    {"mnuNormalgröße", 1, 100},
+                    {"mnuVergrößern", 2, 150},
+                    {"mnuVergrößern", 2, 200},
+                    {"mnuNormalgröße", 1, 100}};
+    for (const Schritt& sch : schritte) {
+        SCOPED_TRACE(sch.zoom);
+        for (int i = 0; i < sch.mal; ++i)
+            menu(sch.befehl)->trigger();
+        ASSERT_EQ(g.ui.zoom, sch.zoom);
+        const double z = sch.zoom / 100.0;
+        // The inner area: 4935 twips wide, the outer 2295 less the 540 of title bar and border.
+        EXPECT_NEAR(hinweis->width(), 4935 / 15.0 * z, 1);
+        EXPECT_NEAR(hinweis->height(), (2295 - 540) / 15.0 * z, 1);
+        EXPECT_EQ(hinweis->minimumSize(), hinweis->maximumSize());
+        EXPECT_NEAR(ok->x(), 600 / 15.0 * z, 1);
+        EXPECT_NEAR(ok->y(), (2295 - 1215) / 15.0 * z, 1);
+        EXPECT_NEAR(ok->width(), 3735 / 15.0 * z, 1);
+        EXPECT_NEAR(ok->height(), 375 / 15.0 * z, 1);
+        EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), punkt * z);
+        EXPECT_DOUBLE_EQ(fett->font().pointSizeF(), fettPunkt * z);
+        EXPECT_TRUE(fett->font().bold());
+        EXPECT_DOUBLE_EQ(protokoll->font().pointSizeF(), protokollPunkt * z);
+        EXPECT_EQ(telefon->minimumSize(), telefon->maximumSize());
+    }
+    EXPECT_EQ(hinweis->size(), QSize(329, 117));
+}
+
+// The input and message boxes write as large as the windows at the zoom step.
+TEST_F(Rueckmeldung, BoxesWriteAtTheZoomStep) {
+    QtPlatform echt;
+    echt.setParentWindow(w.get());
+    const double punkt = QApplication::font().pointSizeF();
+    menu("mnuVergrößern")->trigger();
+    menu("mnuVergrößern")->trigger();
+    ASSERT_EQ(g.ui.zoom, 150);
+    double gesehen = 0;
+    auto ansehenUndSchliessen = [&gesehen] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            gesehen = box->font().pointSizeF();
+            box->close();
+        }
+    };
+    QTimer::singleShot(0, ansehenUndSchliessen);
+    EXPECT_FALSE(echt.inputBox("Verbindung zum Lokführer", "Welcher Zug?", "").has_value());
+    EXPECT_DOUBLE_EQ(gesehen, punkt * 1.5);
+    gesehen = 0;
+    QTimer::singleShot(0, ansehenUndSchliessen);
+    echt.messageBox("Eine Datei fehlt.");
+    EXPECT_DOUBLE_EQ(gesehen, punkt * 1.5);
 }
 
 // At start the largest step that fits the screen: a laptop of 1366 x 768 takes 125 % (150 % is
