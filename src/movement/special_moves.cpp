@@ -35,7 +35,9 @@ void nothalt(Game& g) {
                 s.ZugGeschw[i] = 0;
                 s.ZugZiel[i] = s.ZugPos[i];
             }
-            if (s.ZugGeschw[i] > 0)
+            // Only a train in the area can hold the stop up: one that has left the line keeps
+            // the speed it ran out with, and would keep the stop braking for the rest of the day.
+            if (s.ZugStatus[i] >= 3 && s.ZugStatus[i] <= 9 && s.ZugGeschw[i] > 0)
                 faehrtNoch = true;
         }
         s.Nothalt = faehrtNoch ? 2 : 3;

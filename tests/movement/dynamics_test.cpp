@@ -248,6 +248,19 @@ TEST_F(DynamikFixture, EmergencyStopBrakesAllAndDropsUnusedRoutes) {
     EXPECT_TRUE(g.ui.frmNothalt.visible);
 }
 
+TEST_F(DynamikFixture, ATrainThatHasLeftTheLineHoldsNoEmergencyStopUp) {
+    // An IC ran out past Langenberg at 120 km/h a minute ago and keeps that speed in its slot;
+    // the only train on the line stands. The stop must come to its end on this pass.
+    zug(3, 1, 25.3f, 10, 10, 33.34f, 33.34f);
+    zug(120, 2, 9.0f, 3, 6, 0, 0);
+    s.Nothalt = 1;
+    g.ui.frmFrage.cmdJa.tag = "1";
+    weiter();
+    EXPECT_EQ(s.Nothalt, 3);
+    EXPECT_EQ(s.ZugStatus[3], 10) << "a train that has left is not braked again";
+    EXPECT_TRUE(g.ui.frmNothalt.visible);
+}
+
 TEST_F(DynamikFixture, PushBackReturnsTheTrainIntoItsTrack) {
     // An RB overran exit signal 12 and stands on track 3 with the exit element recorded.
     zug(50, 1, 7.62f, 3, 9, 0, 0);
