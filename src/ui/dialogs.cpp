@@ -210,7 +210,12 @@ QPushButton* GameDialog::schliessKnopf(int x, int y, int w, std::string_view bef
 }
 
 void GameDialog::syncWindow(const Window& model) {
-    if (game_ && game_->ui.zoom != zoomGezeigt_)
+    // A window open while the zoom step changes grows or shrinks about its centre: one placed in
+    // the middle of the screen stays there, and none grows off the screen's right edge.
+    const bool neuerZoom = game_ && game_->ui.zoom != zoomGezeigt_;
+    const QPoint mitte = frameGeometry().center();
+    const QSize rahmen = frameGeometry().size() - size();
+    if (neuerZoom)
         zoomAnwenden(game_->ui.zoom);
     widthTw_ = model.width;
     heightTw_ = model.height;
@@ -225,6 +230,10 @@ void GameDialog::syncWindow(const Window& model) {
         }
     } else if (size() != innen || minimumSize() != innen || maximumSize() != innen) {
         setFixedSize(innen);
+    }
+    if (neuerZoom && isVisible()) {
+        const QSize aussen = size() + rahmen;
+        move(mitte - QPoint((aussen.width() - 1) / 2, (aussen.height() - 1) / 2));
     }
     QString caption = qs(model.caption);
     if (windowTitle() != caption)

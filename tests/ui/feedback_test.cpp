@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -260,6 +262,26 @@ TEST_F(Rueckmeldung, DialogsAreDrawnAtTheZoomStep) {
         EXPECT_EQ(telefon->minimumSize(), telefon->maximumSize());
     }
     EXPECT_EQ(hinweis->size(), QSize(329, 117));
+}
+
+// A window open while the zoom changes keeps its centre: the notice, which opens in the middle
+// of the main window, is still there at 150 % and back at 100 %.
+TEST_F(Rueckmeldung, AnOpenWindowKeepsItsCentreAcrossZoomSteps) {
+    zeigeHinweis(g, 2295, "Ein Hinweis.");
+    w->sync();
+    auto* hinweis = w->finde<QDialog>(QStringLiteral("frmHinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    ASSERT_TRUE(hinweis->isVisible());
+    const QSize klein = hinweis->size();
+    const QPoint mitte = hinweis->frameGeometry().center();
+    for (const char* befehl : {"mnuVergrößern", "mnuVergrößern", "mnuNormalgröße"}) {
+        SCOPED_TRACE(befehl);
+        menu(befehl)->trigger();
+        const QPoint jetzt = hinweis->frameGeometry().center();
+        EXPECT_LE(std::abs(jetzt.x() - mitte.x()), 1);
+        EXPECT_LE(std::abs(jetzt.y() - mitte.y()), 1);
+    }
+    EXPECT_EQ(hinweis->size(), klein);
 }
 
 // The input and message boxes write as large as the windows at the zoom step.
