@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/notices.h"
@@ -260,19 +262,49 @@ bool stoerungBeenden(State& s, int b) {
     return true;
 }
 
+// The entry throat element in use under a train whose head stands in a station track of station b
+// while its rear is still over the entry points; 0 for none. The walk frees it, and the line
+// element in front with it, only once the rear has passed those points (and only while the throat
+// element is still in use): reset to 0 under the train, it would leave the line element that the
+// reset restores for the train held for good, and the station closed from that side.
+int einfahrtUnterZug(const State& s, int t, int b) {
+    const int z = s.GleisZug[t];
+    if (!istZug(z) || static_cast<int>(s.ZugGleis[z]) != t)
+        return 0;
+    const int richt = s.ZugRicht[z];
+    const int element = richt == 1 ? t : t + 5;
+    if (s.FahrStr[element] != (richt == 1 ? 3 : 4))
+        return 0;
+    // where the rear frees the entry points: west throat in direction 1, east in direction 2
+    static constexpr double kWestFrei[4] = {0, 6.9, 12.2, 20.5};
+    static constexpr double kOstFrei[4] = {0, 7.6, 12.9, 21.2};
+    const double l = s.ZugLaenge[z] / 1000.0;
+    const bool ueber = richt == 1 ? s.ZugPos[z] - l < kWestFrei[b] : s.ZugPos[z] + l > kOstFrei[b];
+    return ueber ? element : 0;
+}
+
 void bahnhofZuruecksetzen(Game& g, int b) {
     State& s = g.s;
-    // 1. routes and signals of the station's entries, throats and exits
+    // 1. routes and signals of the station's entries, throats and exits; a throat element a train
+    //    still stands on stays in use until the train has left it
     static constexpr int kElemente[4][12] = {
         {},
         {2, 3, 11, 12, 13, 16, 17, 18},
         {4, 5, 21, 22, 23, 24, 26, 27, 28, 29},
         {6, 7, 31, 32, 36, 37},
     };
+    std::vector<int> belegt;
+    for (int t : kGleise) {
+        if (t >= 11 && gleisDesBahnhofs(t, b)) {
+            if (const int e = einfahrtUnterZug(s, t, b))
+                belegt.push_back(e);
+        }
+    }
     for (int e : kElemente[b]) {
         if (e == 0)
             continue;
-        s.FahrStr[e] = 0;
+        if (std::find(belegt.begin(), belegt.end(), e) == belegt.end())
+            s.FahrStr[e] = 0;
         s.SigFahrt[e] = 0;
     }
     // 2. station tracks held for an order or closed while they carry no other fault, and every
