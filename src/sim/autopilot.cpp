@@ -508,6 +508,10 @@ bool fahrerAnweisen(Game& g) {
 }  // namespace
 
 void autopilot(Game& g) {
+    // A player who asked to start anew or to load an older game left the day standing with the
+    // question open: the dispatcher plays on with this day.
+    if ((g.s.Spiel == 3 || g.s.Spiel == 4) && g.ui.frmFrage.visible)
+        bedienen(g, "frmFrage.cmdNein");
     if (g.s.Spiel != 1)
         return;
     g.s.AutomatikBenutzt = 1;
