@@ -410,9 +410,15 @@ bool hilfeLaeuft(const Game& g) {
 }
 
 // The station (0 Debschwitz, 1 Zwötzen, 2 Bieblach) whose exit signal has failed; -1 for none.
+// While the helper window's small fault in place of a large one is ticked (a player may have left
+// it so), Zwötzen 23 fails again on every tick: a help for it would stop the trains around
+// Zwötzen over and over and mend nothing. The dispatcher leaves the helper options alone and lives
+// without that track.
 int gestoerterBahnhof(const State& s) {
     for (size_t i = 0; i < kBahnhoefe.size(); ++i) {
         for (int t : kBahnhoefe[i].gleise) {
+            if (t == 23 && s.Helfer[10] == 1)
+                continue;
             if (t != 0 && s.Stoer[t] == 8 && (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5))
                 return static_cast<int>(i);
         }
