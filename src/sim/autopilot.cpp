@@ -1,5 +1,7 @@
 #include "sim/autopilot.h"
 
+#include <vector>
+
 #include "core/game.h"
 #include "game/commands.h"
 #include "interlocking/interlocking.h"
@@ -291,21 +293,29 @@ int optionVon(const BahnhofDaten& b, int t) {
     return 0;
 }
 
+// The track for train z in station b, in this order of preference: for regional trains crossing
+// at Debschwitz always 11 first, so that 12 is left for the other; the planned track; for through
+// trains the straight track; then the first that fits. Of these the first with which the line
+// keeps a way out: a freight train that took the last track an opposing regional train could use
+// (Debschwitz 12 beside a passenger train in 11) locked the station for good.
 int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
-    // Regional trains crossing at Debschwitz: always 11 first, so that 12 is left for the other.
-    if (b.frage == 10 && regionalzug(z) && passt(s, 11, z, b.frage))
-        return 11;
-    int geplant = geplantesGleis(s, z, b.frage);
-    if (optionVon(b, geplant) != 0 && passt(s, geplant, z, b.frage))
-        return geplant;
-    // Through trains take the straight track, stopping ones the first that fits.
-    if (!haeltIn(z, b.frage) && passt(s, b.durchgang, z, b.frage))
-        return b.durchgang;
-    for (int t : b.gleise) {
-        if (t != 0 && passt(s, t, z, b.frage))
+    std::vector<int> folge;
+    if (b.frage == 10 && regionalzug(z))
+        folge.push_back(11);
+    folge.push_back(geplantesGleis(s, z, b.frage));
+    if (!haeltIn(z, b.frage))
+        folge.push_back(b.durchgang);
+    folge.insert(folge.end(), b.gleise.begin(), b.gleise.end());
+    int erstes = 0;
+    for (int t : folge) {
+        if (t == 0 || optionVon(b, t) == 0 || !passt(s, t, z, b.frage))
+            continue;
+        if (notlage || ausweg::auswegBleibtImGleis(s, z, t))
             return t;
+        if (erstes == 0)
+            erstes = t;
     }
-    return 0;
+    return erstes;
 }
 
 bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {

@@ -303,4 +303,23 @@ bool auswegBleibt(const State& s, int z, Schritt schritt) {
     return aufloesen(s, l);
 }
 
+bool auswegBleibtImGleis(const State& s, int z, int t) {
+    Lage l = aufnehmen(s);
+    const int bahnhof = bahnhofVon(t);
+    if (bahnhof < 0)
+        return false;
+    const auto& gleise = kBahnhoefe[static_cast<size_t>(bahnhof)].gleise;
+    const auto i = static_cast<size_t>(std::find(gleise.begin(), gleise.end(), t) - gleise.begin());
+    for (Zug& m : l.zuege) {
+        if (m.slot != z || !m.unterwegs || m.bahnhof != bahnhof)
+            continue;
+        if (l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner)
+            return false;
+        l.belegt[static_cast<size_t>(bahnhof)][i] = z;
+        m.unterwegs = false;
+        m.fertig = !faehrtWeiter(s, z, frage(bahnhof), m.richt);
+    }
+    return aufloesen(s, l);
+}
+
 }  // namespace wl::ausweg

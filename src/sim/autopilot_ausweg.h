@@ -35,6 +35,10 @@ enum class Schritt {
 // a cleverer order of moves would allow, never the other way round.
 bool auswegBleibt(const State& s, int z, Schritt schritt);
 
+// Whether the line keeps a way out when train z, on its way into a station, takes station track t
+// there (and no other).
+bool auswegBleibtImGleis(const State& s, int z, int t);
+
 // Whether the line has a way out as it stands. When it has none (a game taken over in a muddle)
 // the dispatcher's step rules alone decide.
 bool auswegDa(const State& s);
