@@ -96,9 +96,10 @@ bool debschwitzSicher(const State& s, int t, int z) {
 bool notlage = false;
 
 // Whether station track t can take train z: free, long enough, with a platform for a passenger
-// train that stops there (unless the line is in need), and safe for the passengers around it.
-bool passt(const State& s, int t, int z, int bahnhof) {
-    if (s.GleisZug[t] != 0) {
+// train that stops there (unless the line is in need), and safe for the passengers around it. A
+// track merely reserved counts as free when it is reserved for this train.
+bool passt(const State& s, int t, int z, int bahnhof, bool reserviertFuerIhn = false) {
+    if (s.GleisZug[t] != 0 && !(reserviertFuerIhn && s.GleisZug[t] == kReserviert)) {
         return false;
     }
     if (s.ZugLaenge[z] + ausweg::kSpielraum > s.GleisLaenge[t]) {
@@ -114,10 +115,22 @@ bool passt(const State& s, int t, int z, int bahnhof) {
     return bahnhof != 10 || debschwitzSicher(s, t, z);
 }
 
+// An entry route into station track t that stands set for no train: a player set it before the
+// dispatcher took over, or its train turned back. The next train of its direction runs into it,
+// so it is the room for that train (if it fits there) and not a track taken.
+bool offeneEinfahrt(const State& s, const BahnhofDaten& b, int t, int z) {
+    const int d = s.ZugRicht[z];
+    const int L = d == 1 ? b.westGleis : b.ostGleis;
+    if (s.GleisZug[t] != kReserviert || s.GleisRicht[t] != d || s.FahrStr[L] != d ||
+        s.FahrStr[d == 1 ? t : t + 5] != d || zugVor(s, b, d) != 0)
+        return false;
+    return passt(s, t, z, b.frage, true);
+}
+
 int freieGleise(const State& s, const BahnhofDaten& b, int z) {
     int n = 0;
     for (int t : b.gleise) {
-        if (t != 0 && passt(s, t, z, b.frage))
+        if (t != 0 && (passt(s, t, z, b.frage) || offeneEinfahrt(s, b, t, z)))
             ++n;
     }
     return n;
