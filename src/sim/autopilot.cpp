@@ -386,6 +386,17 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
         z = s.FahrStr[einfahrt] == d && s.FahrStr[d == 1 ? t : t + 5] == d ? zugVor(s, b, d) : 0;
     if (!istZug(z) || s.ZugStatus[z] >= 10)
         return false;
+    // A train standing in Bieblach towards Langenberg reopens the crossing at the station's west
+    // end on every pass: the entry signal behind it stays at danger until it has left. A through
+    // route for the train still coming would hold the line to Langenberg that the standing train
+    // needs first, and neither would ever move.
+    if (b.frage == 30 && d == 1 && s.GleisZug[t] == kReserviert) {
+        for (int andere : b.gleise) {
+            const int y = andere == 0 ? 0 : s.GleisZug[andere];
+            if (istZug(y) && s.ZugRicht[y] == 1 && y != z)
+                return false;
+        }
+    }
     const bool gesperrt = s.GleisZug[L] == kNurMitBefehl;
     if (s.GleisZug[L] != 0 && !gesperrt)
         return false;
