@@ -76,8 +76,15 @@ bool debschwitzSicher(const State& s, int t, int z) {
                                   s.FahrStr[11] == 0 && s.FahrStr[16] == 0;
             return elf == 0 || elfSteht;
         }
+        // 13 has no platform: only when the line has no other way out (see passt). Its
+        // passengers climb down the embankment and walk round the trains in 11 and 12, which is
+        // slow but safe unless one of those is a freight train.
         if (t == 13) {
-            return false;
+            auto gueterzugIn = [&s](int gleis) {
+                const int y = zugImGleis(s, gleis);
+                return y >= 91 && y <= kMessZug;  // the measuring train counts as one here
+            };
+            return !gueterzugIn(11) && !gueterzugIn(12);
         }
         return !regionalIn(12) && !regionalIn(13);
     }
