@@ -15,6 +15,43 @@ void lauf1(Lauf& l) {
     auto& fs = s.FahrStr;
     const auto& st = s.Stoer;
 
+    // The head passes a station's exit signal: the entry route goes at the latest now, the exit
+    // route is in use. A fast train on a doubled clock can pass the few hundred metres from the
+    // exit signal to the end of the station within one pass; the row beyond then does this late,
+    // while its exit route is still only set. Skipped, the route stayed set behind the train and
+    // the throat's points were never free again.
+    auto ausfahrtDebschwitz = [&] {
+        einfahrstrasseFrei(l, 2, 11, 13, 0, false);
+        fs[3] = 5;
+        for (int t = 11; t <= 13; ++t) {
+            if (s.ZugGleis[z] == t) {
+                fs[t + 5] = 3;
+                s.ZugGleis[z] = 3;
+            }
+        }
+    };
+    auto ausfahrtZwoetzen = [&] {
+        einfahrstrasseFrei(l, 4, 21, 24, 0, false);
+        fs[5] = 5;
+        for (int t = 21; t <= 24; ++t) {
+            if (s.ZugGleis[z] == t) {
+                fs[t + 5] = 3;
+                s.ZugGleis[z] = 5;
+            }
+        }
+    };
+    auto ausfahrtBieblach = [&] {
+        einfahrstrasseFrei(l, 6, 31, 32, 0, false);
+        fs[7] = 5;
+        for (int e = 36; e <= 37; ++e) {
+            if (fs[e] == 1) {
+                fs[e] = 3;
+                s.ZugGleis[z] = 7;
+            }
+        }
+    };
+    auto imBahnhof = [&](int von, int bis) { return s.ZugGleis[z] >= von && s.ZugGleis[z] <= bis; };
+
     // Track 1, Röppisch to Lusan: the train leaves the entry stretch and closes the crossing.
     if (zwischen(pos, 0.8, 3.6)) {
         if (s.ZugGleis[z] == 9) {
@@ -57,16 +94,8 @@ void lauf1(Lauf& l) {
         if (l.hinter(6.9))
             einfahrstrasseFrei(l, 2, 11, 13, 0, true);
         // the head passes the exit signal: the entry route goes at the latest now
-        if (pos > 7.6) {
-            einfahrstrasseFrei(l, 2, 11, 13, 0, false);
-            fs[3] = 5;
-            for (int t = 11; t <= 13; ++t) {
-                if (s.ZugGleis[z] == t) {
-                    fs[t + 5] = 3;
-                    s.ZugGleis[z] = 3;
-                }
-            }
-        }
+        if (pos > 7.6)
+            ausfahrtDebschwitz();
         if (l.hinter(7.6)) {
             for (int t = 11; t <= 13; ++t)
                 bahnhofsgleisFrei(l, t);
@@ -75,6 +104,8 @@ void lauf1(Lauf& l) {
 
     // Track 3, to the Wintergarten crossing.
     if (zwischen(pos, 8.0, 10.1)) {
+        if (fs[3] == 1 && imBahnhof(11, 13))
+            ausfahrtDebschwitz();
         belegen(l, 3);
         if (pos > 8.1)
             bahnuebergangSchliessen(l, g.ui.LineBü03);
@@ -117,16 +148,8 @@ void lauf1(Lauf& l) {
         }
         if (l.hinter(12.2))
             einfahrstrasseFrei(l, 4, 21, 24, 0, true);
-        if (pos > 12.9) {
-            einfahrstrasseFrei(l, 4, 21, 24, 0, false);
-            fs[5] = 5;
-            for (int t = 21; t <= 24; ++t) {
-                if (s.ZugGleis[z] == t) {
-                    fs[t + 5] = 3;
-                    s.ZugGleis[z] = 5;
-                }
-            }
-        }
+        if (pos > 12.9)
+            ausfahrtZwoetzen();
         if (l.hinter(12.9)) {
             for (int t = 21; t <= 24; ++t)
                 bahnhofsgleisFrei(l, t);
@@ -135,6 +158,8 @@ void lauf1(Lauf& l) {
 
     // Track 5, Zwötzen to the Leumnitz block.
     if (zwischen(pos, 13.3, 17.2)) {
+        if (fs[5] == 1 && imBahnhof(21, 24))
+            ausfahrtZwoetzen();
         belegen(l, 5);
         if (l.hinter(13.3)) {
             fs[5] = 0;
@@ -188,17 +213,8 @@ void lauf1(Lauf& l) {
         }
         if (l.hinter(20.5))
             einfahrstrasseFrei(l, 6, 31, 32, 0, true);
-        if (pos > 21.2) {
-            // as in the other stations the entry route goes at the latest with the exit signal
-            einfahrstrasseFrei(l, 6, 31, 32, 0, false);
-            fs[7] = 5;
-            for (int e = 36; e <= 37; ++e) {
-                if (fs[e] == 1) {
-                    fs[e] = 3;
-                    s.ZugGleis[z] = 7;
-                }
-            }
-        }
+        if (pos > 21.2)
+            ausfahrtBieblach();
         if (l.hinter(21.2)) {
             bahnhofsgleisFrei(l, 31);
             bahnhofsgleisFrei(l, 32);
@@ -207,6 +223,8 @@ void lauf1(Lauf& l) {
 
     // Track 7, to Langenberg.
     if (zwischen(pos, 21.5, 24.0)) {
+        if (fs[7] == 1 && imBahnhof(31, 32))
+            ausfahrtBieblach();
         belegen(l, 7);
         if (l.hinter(21.5)) {
             fs[7] = 0;

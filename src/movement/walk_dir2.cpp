@@ -15,6 +15,42 @@ void lauf2(Lauf& l) {
     auto& fs = s.FahrStr;
     const auto& st = s.Stoer;
 
+    // The head passes a station's exit signal: the entry route goes at the latest now, the exit
+    // route is in use. A fast train on a doubled clock can pass the few hundred metres from the
+    // exit signal to the end of the station within one pass; the row beyond then does this late,
+    // while its exit route is still only set (see lauf1).
+    auto ausfahrtBieblach = [&] {
+        einfahrstrasseFrei(l, 7, 36, 37, 5, false);
+        fs[6] = 6;
+        for (int e = 31; e <= 32; ++e) {
+            if (fs[e] == 2) {
+                fs[e] = 4;
+                s.ZugGleis[z] = 6;
+            }
+        }
+    };
+    auto ausfahrtZwoetzen = [&] {
+        einfahrstrasseFrei(l, 5, 26, 29, 5, false);
+        fs[4] = 6;
+        for (int e = 21; e <= 24; ++e) {
+            if (fs[e] == 2) {
+                fs[e] = 4;
+                s.ZugGleis[z] = 4;
+            }
+        }
+    };
+    auto ausfahrtDebschwitz = [&] {
+        einfahrstrasseFrei(l, 3, 16, 18, 5, false);
+        fs[2] = 6;
+        for (int e = 11; e <= 13; ++e) {
+            if (fs[e] == 2) {
+                fs[e] = 4;
+                s.ZugGleis[z] = 2;
+            }
+        }
+    };
+    auto imBahnhof = [&](int von, int bis) { return s.ZugGleis[z] >= von && s.ZugGleis[z] <= bis; };
+
     // Track 7, Langenberg to Bieblach entry signal 7: the train leaves the entry stretch; a train
     // routed through Bieblach closes the crossing in the station in good time.
     if (zwischen(pos, 21.5, 24.0)) {
@@ -44,17 +80,8 @@ void lauf2(Lauf& l) {
         }
         if (l.hinter(21.2))
             einfahrstrasseFrei(l, 7, 36, 37, 5, true);
-        if (pos < 20.5) {
-            // the head passes the exit signal: the entry route goes at the latest now
-            einfahrstrasseFrei(l, 7, 36, 37, 5, false);
-            fs[6] = 6;
-            for (int e = 31; e <= 32; ++e) {
-                if (fs[e] == 2) {
-                    fs[e] = 4;
-                    s.ZugGleis[z] = 6;
-                }
-            }
-        }
+        if (pos < 20.5)
+            ausfahrtBieblach();
         if (l.hinter(20.5)) {
             bahnhofsgleisFrei(l, 31);
             bahnhofsgleisFrei(l, 32);
@@ -63,6 +90,8 @@ void lauf2(Lauf& l) {
 
     // Track 6, past Leumnitz: the crossing opens behind the tail.
     if (zwischen(pos, 17.2, 20.1)) {
+        if (fs[6] == 2 && imBahnhof(31, 32))
+            ausfahrtBieblach();
         belegen(l, 6);
         if (l.hinter(20.5)) {
             bahnhofsgleisFrei(l, 31);
@@ -99,16 +128,8 @@ void lauf2(Lauf& l) {
         }
         if (l.hinter(12.9))
             einfahrstrasseFrei(l, 5, 26, 29, 5, true);
-        if (pos < 12.2) {
-            einfahrstrasseFrei(l, 5, 26, 29, 5, false);
-            fs[4] = 6;
-            for (int e = 21; e <= 24; ++e) {
-                if (fs[e] == 2) {
-                    fs[e] = 4;
-                    s.ZugGleis[z] = 4;
-                }
-            }
-        }
+        if (pos < 12.2)
+            ausfahrtZwoetzen();
         if (l.hinter(12.2)) {
             for (int t = 21; t <= 24; ++t)
                 bahnhofsgleisFrei(l, t);
@@ -117,6 +138,8 @@ void lauf2(Lauf& l) {
 
     // Track 4, to the Wintergarten crossing.
     if (zwischen(pos, 10.1, 11.7)) {
+        if (fs[4] == 2 && imBahnhof(21, 24))
+            ausfahrtZwoetzen();
         belegen(l, 4);
         bahnuebergangSchliessen(l, g.ui.LineBü03);
         if (l.hinter(12.2)) {
@@ -158,16 +181,8 @@ void lauf2(Lauf& l) {
         }
         if (l.hinter(7.6))
             einfahrstrasseFrei(l, 3, 16, 18, 5, true);
-        if (pos < 6.9) {
-            einfahrstrasseFrei(l, 3, 16, 18, 5, false);
-            fs[2] = 6;
-            for (int e = 11; e <= 13; ++e) {
-                if (fs[e] == 2) {
-                    fs[e] = 4;
-                    s.ZugGleis[z] = 2;
-                }
-            }
-        }
+        if (pos < 6.9)
+            ausfahrtDebschwitz();
         if (l.hinter(6.9)) {
             for (int t = 11; t <= 13; ++t)
                 bahnhofsgleisFrei(l, t);
@@ -176,6 +191,8 @@ void lauf2(Lauf& l) {
 
     // Track 2, to the Lusan crossing.
     if (zwischen(pos, 3.6, 6.5)) {
+        if (fs[2] == 2 && imBahnhof(11, 13))
+            ausfahrtDebschwitz();
         belegen(l, 2);
         if (pos < 5.6)
             bahnuebergangSchliessen(l, g.ui.LineBü01);

@@ -316,6 +316,45 @@ TEST_F(BelegungFixture, LongFreightTowardsRoeppischFreesItsEntryRouteAtTheExitSi
     EXPECT_EQ(s.ZugGleis[120], 4);
 }
 
+// At 5x with the clock doubled a pass is ten game seconds: a fast train passes the few hundred
+// metres from a station's exit signal to its end within one pass. Its exit route is still taken
+// into use and released behind it; left set, the station's points at that end stayed locked.
+TEST_F(BelegungFixture, AFastTrainTakesItsExitRouteAlongWhenItSkipsTheExitStretch) {
+    struct Fall {
+        const char* bahnhof;
+        int richt, gleis, kehle, linie;
+        float kopf;  // just before the exit signal; 550 m later the head is past the station
+    } faelle[] = {
+        {"Debschwitz towards Langenberg", 1, 12, 17, 3, 7.59f},
+        {"Zwötzen towards Langenberg", 1, 22, 27, 5, 12.89f},
+        {"Bieblach towards Langenberg", 1, 32, 37, 7, 21.19f},
+        {"Bieblach towards Röppisch", 2, 31, 31, 6, 20.51f},
+        {"Zwötzen towards Röppisch", 2, 21, 21, 4, 12.21f},
+        {"Debschwitz towards Röppisch", 2, 11, 11, 2, 6.91f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bahnhof);
+        s.FahrStr.fill(0);
+        s.GleisZug.fill(0);
+        s.GleisRicht.fill(0);
+        zug(5, f.richt, f.kopf, f.gleis, 55, 150);
+        s.FahrStr[f.kehle] = static_cast<int16_t>(f.richt);
+        s.FahrStr[f.linie] = static_cast<int16_t>(f.richt);
+        s.GleisZug[f.linie] = kReserviert;
+        s.GleisRicht[f.linie] = static_cast<int16_t>(f.richt);
+        for (int n = 0; n < 2; ++n) {
+            const int32_t vorher = s.ZeitWert;
+            setZeit(vorher + 10);
+            s.ZeitAlt = vorher;
+            Belegung(g);
+        }
+        EXPECT_EQ(s.ZugGleis[5], f.linie);
+        EXPECT_EQ(s.GleisZug[f.gleis], 0);
+        EXPECT_EQ(s.FahrStr[f.kehle], 0);
+        EXPECT_EQ(s.FahrStr[f.linie], 0);
+    }
+}
+
 TEST_F(BelegungFixture, LusanCrossingClosesInTimeAndOpensBehindTheTail) {
     zug(50, 1, 1.4f, 1, 10, 150);
     Line& bue = g.ui.LineBü01;
