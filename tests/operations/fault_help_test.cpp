@@ -137,6 +137,41 @@ TEST_F(Hilfe, TheWrongStationKeepsItsFailure) {
     EXPECT_EQ(s.Stoer[40], 595);
 }
 
+// A freight train running into Zwötzen 23 is stopped by the help with its rear still over the
+// entry points. The reset leaves the entry throat element in use under it, as the line element in
+// front: once the train has moved on into the track, both are released (the line element only
+// with its throat element, so reset to 0 the line element stayed in use and Zwötzen closed from
+// Debschwitz for the rest of the day).
+TEST_F(Hilfe, ATrainAcrossTheEntryPointsKeepsItsEntryAndReleasesItLater) {
+    signalstoerungZwoetzen();
+    fahrend(121, 12.0f, 23, 4.0f);  // 500 m long: the rear at 11.5, before the entry signal
+    s.ZugZiel[121] = 12.85f;
+    s.GleisRicht[23] = 1;
+    s.GleisZug[4] = 121;
+    s.GleisRicht[4] = 1;
+    s.GleisZug[3] = kReserviert;
+    s.GleisRicht[3] = 1;
+    s.FahrStr[4] = 5;
+    s.FahrStr[23] = 3;
+    hilfeFuer(1);
+    ASSERT_TRUE(bis([&] { return g.ui.frmStörHilfe.tag.empty(); }, 120));
+    EXPECT_EQ(s.ZugGeschw[121], 0);
+    EXPECT_LT(s.ZugPos[121] - 0.5f, 12.2f) << "the rear is still over the entry points";
+    EXPECT_EQ(s.FahrStr[23], 3);
+    EXPECT_EQ(s.FahrStr[4], 5);
+    for (int e : {5, 21, 22, 24, 26, 27, 28, 29})
+        EXPECT_EQ(s.FahrStr[e], 0) << e;
+
+    anrufen(std::to_string(s.ZugNr[121]));
+    uebermitteln(6);
+    ASSERT_TRUE(bis([&] { return s.ZugPos[121] - 0.5f > 12.2f; }, 600));
+    sekunde();
+    EXPECT_EQ(s.FahrStr[23], 0);
+    EXPECT_EQ(s.FahrStr[4], 0);
+    EXPECT_EQ(s.GleisZug[4], 0);
+    EXPECT_EQ(s.GleisZug[23], 121);
+}
+
 // The help ends a disturbance only where nothing of it is left behind.
 TEST_F(Hilfe, ADisturbancePlacedElsewhereIsLeftToItsOwnLifting) {
     struct Fall {
