@@ -316,8 +316,9 @@ int optionVon(const BahnhofDaten& b, int t) {
 // The track for train z in station b, in this order of preference: for regional trains crossing
 // at Debschwitz always 11 first, so that 12 is left for the other; the planned track; for through
 // trains the straight track; then the first that fits. Of these the first with which the line
-// keeps a way out: a freight train that took the last track an opposing regional train could use
-// (Debschwitz 12 beside a passenger train in 11) locked the station for good.
+// keeps a way out, and none if none does: a freight train that took the last track an opposing
+// regional train could use (Debschwitz 12 beside a passenger train in 11) locked the station for
+// good.
 int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
     std::vector<int> folge;
     if (b.frage == 10 && regionalzug(z))
@@ -326,16 +327,14 @@ int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
     if (!haeltIn(z, b.frage))
         folge.push_back(b.durchgang);
     folge.insert(folge.end(), b.gleise.begin(), b.gleise.end());
-    int erstes = 0;
     for (int t : folge) {
         if (t == 0 || optionVon(b, t) == 0 || !passt(s, t, z, b.frage))
             continue;
         if (notlage || ausweg::auswegBleibtImGleis(s, z, t))
             return t;
-        if (erstes == 0)
-            erstes = t;
     }
-    return erstes;
+    // No track keeps the way out: the train waits at the entry signal for another to move first.
+    return 0;
 }
 
 bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
