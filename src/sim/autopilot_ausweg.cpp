@@ -22,6 +22,9 @@ struct Zug {
     int bahnhof = 0;         // 0 Debschwitz, 1 Zwötzen, 2 Bieblach: where it stands or runs to
     bool unterwegs = false;  // in the section before `bahnhof`
     bool fertig = false;     // has left the line, or ends its day where it stands
+    // Of the trains on their way to one station in one direction, the one ahead arrives first:
+    // the smaller the nearer (accepted trains not yet on the line come after those on it).
+    double reihe = 0;
 };
 
 struct Lage {
@@ -154,6 +157,10 @@ Lage aufnehmen(const State& s) {
                 continue;  // leaving the line
             m.bahnhof = ziel;
             m.unterwegs = true;
+            const bool aufDerStrecke = s.ZugStatus[z] != 2 && gleis != 0;
+            m.reihe = !aufDerStrecke ? 1000.0 + (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) / 10000.0
+                      : d == 1       ? -s.ZugPos[z]
+                                     : s.ZugPos[z];
         }
         if (!m.unterwegs && !faehrtWeiter(s, z, frage(m.bahnhof), d))
             m.fertig = true;  // it ends its day here: its track stays taken
@@ -173,6 +180,16 @@ Lage aufnehmen(const State& s) {
 bool festgehalten(const Lage& l, const Zug& m) {
     return m.bahnhof == 0 && l.belegt[0][0] == m.slot && l.belegt[0][1] > 0 &&
            regionalzug(l.belegt[0][1]);
+}
+
+// Whether a train of the same direction on its way to the same station is ahead of m.
+bool hatVordermann(const Lage& l, const Zug& m) {
+    for (const Zug& n : l.zuege) {
+        if (&n != &m && !n.fertig && n.unterwegs && n.richt == m.richt && n.bahnhof == m.bahnhof &&
+            n.reihe < m.reihe)
+            return true;
+    }
+    return false;
 }
 
 bool gegenverkehr(const Lage& l, int abschnitt, int d) {
@@ -195,6 +212,8 @@ void sichereZuege(const State& s, Lage& l) {
             if (m.fertig)
                 continue;
             if (m.unterwegs) {
+                if (hatVordermann(l, m))
+                    continue;
                 const int i = freiesGleis(s, l, m.slot, m.bahnhof);
                 if (i < 0)
                     continue;
@@ -288,7 +307,9 @@ bool auswegBleibt(const State& s, int z, Schritt schritt) {
     Lage l = aufnehmen(s);
     const int d = s.ZugRicht[z];
     if (schritt == Schritt::Annahme) {
-        l.zuege.push_back(Zug{z, d, d == 1 ? 0 : 2, true, false});
+        Zug neu{z, d, d == 1 ? 0 : 2, true, false};
+        neu.reihe = 1000.0 + (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) / 10000.0;
+        l.zuege.push_back(neu);
         return aufloesen(s, l);
     }
     for (Zug& m : l.zuege) {
@@ -299,6 +320,7 @@ bool auswegBleibt(const State& s, int z, Schritt schritt) {
         m.fertig = weiter < 0 || weiter > 2;
         m.bahnhof = weiter;
         m.unterwegs = true;
+        m.reihe = 500.0;  // behind the trains already in the section
     }
     return aufloesen(s, l);
 }
