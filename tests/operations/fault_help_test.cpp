@@ -162,7 +162,7 @@ TEST_F(Hilfe, ATrainAcrossTheEntryPointsKeepsItsEntryAndReleasesItLater) {
     for (int e : {5, 21, 22, 24, 26, 27, 28, 29})
         EXPECT_EQ(s.FahrStr[e], 0) << e;
 
-    anrufen(std::to_string(s.ZugNr[121]));
+    anrufen("52341");
     uebermitteln(6);
     ASSERT_TRUE(bis([&] { return s.ZugPos[121] - 0.5f > 12.2f; }, 600));
     sekunde();
