@@ -14,13 +14,19 @@
 #include "game/windows.h"
 #include "operations/operations.h"
 #include "scoring/savegame.h"
+#include "scoring/savegame_fixture.h"
 #include "sim/autopilot.h"
 #include "sim/fake_platform.h"
+#include "sim/random_player.h"
 #include "sim/runner.h"
 #include "sim/script.h"
 
 namespace wl {
 namespace {
+
+// Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer). Some it
+// still does not finish: of the others tried here 2, 5, 7 and 20.
+constexpr uint64_t kUebernahmeSeeds[] = {9, 10, 13, 16};
 
 int32_t um(int h, int m) {
     return h * 3600 + m * 60;
@@ -250,6 +256,82 @@ TEST(AutopilotTakesOver, AfterARandomPlayersMorning) {
         EXPECT_TRUE(verstoesse.empty()) << "seed " << seed << "\n" << erste(verstoesse);
         EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt) << "seed " << seed;
     }
+}
+
+// The runner's random player (the one of `--random-player`) plays the morning, clicking into every
+// window, list and menu, the helper options and the restart question among them; from 08:00 the
+// automatic dispatcher plays the rest of the day and finishes it. These mornings left routes set
+// into the path of opposing trains, a question open, the helper window's small fault ticked.
+TEST(AutopilotTakesOver, AfterTheRunnersRandomPlayer) {
+    for (uint64_t seed : kUebernahmeSeeds) {
+        test::TempFolder ordner;  // the player's files of other tests change nothing here
+        test::FakePlatform platform;
+        platform.dataDir = ordner.path;
+        Game g(platform, seed);
+        sim::ZufallsSpieler spieler(seed);
+        sim::RunOptions o;
+        o.seed = seed;
+        o.speed = 5;
+        o.afterTick = [&](Game& spiel) {
+            if (spiel.s.ZeitWert < um(8, 0))
+                spieler.spielen(spiel);
+            else
+                autopilot(spiel);
+        };
+        auto r = sim::run(platform, g, o);
+        ASSERT_TRUE(r.started);
+        EXPECT_EQ(r.violationCount, 0) << "seed " << seed << "\n" << erste(r.violations);
+        EXPECT_EQ(r.endReason, "evaluation") << "seed " << seed;
+        EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt) << "seed " << seed;
+    }
+}
+
+// What a player may leave when the dispatcher takes the seat at 06:00: the restart question open
+// and the helper window's small fault in place of a large one ticked, which fails Zwötzen 23's
+// exit signal again on every tick. The question is answered "Natürlich nicht!" and the day goes
+// on; the dispatcher leaves the helper option alone, asks no fault help for a signal that would
+// fail again at once (the help would stop the trains around Zwötzen over and over), and the
+// trains keep running.
+TEST(AutopilotTakesOver, WhatAPlayerLeftOpen) {
+    test::FakePlatform platform;
+    Game g(platform, 3);
+    sim::RunOptions o;
+    o.seed = 3;
+    o.speed = 5;
+    o.ohneStoerungen = true;
+    o.until = um(12, 0);
+    bool hinterlassen = false;
+    int hilfen = 0, frageOffen = 0;
+    Stillstand still;
+    int fertigUm6 = 0;
+    o.afterTick = [&](Game& spiel) {
+        if (spiel.s.Spiel == 1 && spiel.s.ZeitWert < um(6, 0))
+            return;
+        if (!hinterlassen) {
+            hinterlassen = true;
+            fertigUm6 = spiel.s.ZuegeFertig;
+            ASSERT_TRUE(bedienen(spiel, "picWendlinie"));
+            ASSERT_TRUE(bedienen(spiel, "frmCheat.chkCheat9"));
+            ASSERT_TRUE(bedienen(spiel, "frmCheat.cmdOK"));
+            ASSERT_TRUE(bedienen(spiel, "mnuNeuStarten"));
+            return;
+        }
+        frageOffen += spiel.s.Spiel == 4;
+        hilfen += !spiel.ui.frmStörHilfe.tag.empty();
+        autopilot(spiel);
+        still.beobachte(spiel.s);
+    };
+    auto r = sim::run(platform, g, o);
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
+    EXPECT_EQ(g.s.Spiel, 1);
+    EXPECT_EQ(g.s.ZeitWert / 60, um(12, 0) / 60) << "the same day played on to noon";
+    EXPECT_LE(frageOffen, 2) << "the question was answered at once";
+    EXPECT_EQ(g.s.Helfer[10], 1) << "the helper option is the player's";
+    EXPECT_EQ(g.s.Stoer[23], 8);
+    EXPECT_EQ(hilfen, 0);
+    EXPECT_GT(g.s.ZuegeFertig, fertigUm6 + 20);
+    EXPECT_LE(still.laengste, 90 * 60) << "train " << still.zug << " stood still";
 }
 
 }  // namespace

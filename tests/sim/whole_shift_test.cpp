@@ -23,7 +23,7 @@ struct Schicht {
     Protokoll log;
 };
 
-Schicht spielen(uint64_t seed) {
+Schicht spielen(uint64_t seed, bool stoerungen = false) {
     test::TempFolder folder;
     test::FakePlatform platform;
     platform.dataDir = folder.path;
@@ -32,7 +32,7 @@ Schicht spielen(uint64_t seed) {
     o.seed = seed;
     o.speed = 5;
     o.autopilot = true;
-    o.ohneStoerungen = true;
+    o.ohneStoerungen = !stoerungen;
     auto schreiber = std::make_unique<Fahrtenschreiber>();
     o.afterTick = [&](Game& game) { schreiber->beobachte(game.s); };
     Schicht sch;
@@ -122,6 +122,21 @@ TEST_P(WholeShift, EveryTrainHandledNoInvariantBroken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeShift, ::testing::Values(1, 2, 3, 4, 5));
+
+// Normal days: the major disturbances come as the day draws them. The automatic dispatcher
+// handles every train with the player's means, breaks nothing and is never suspended.
+class NormalDay : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(NormalDay, EveryTrainHandledNoInvariantBroken) {
+    Schicht sch = spielen(GetParam(), true);
+    ASSERT_TRUE(sch.result.started) << erste(sch.result.messages);
+    EXPECT_EQ(sch.result.violationCount, 0) << erste(sch.result.violations);
+    EXPECT_EQ(sch.result.endReason, "evaluation");
+    EXPECT_EQ(sch.s.ZuegeFertig, sch.s.ZuegeGesamt);
+    EXPECT_EQ(sch.s.PktStrCheat, 0) << "no helper option";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NormalDay, ::testing::Values(3, 24, 50));
 
 TEST(WholeShiftRepeat, SameSeedSameShift) {
     Schicht a = spielen(7);
