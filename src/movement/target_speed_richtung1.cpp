@@ -241,7 +241,8 @@ void abschnitt2(Zug& t) {
     if (t.stoer(13) == stoer::Schienenbruch && gleis == 13 && t.Soll > Kmh10)
         t.Soll = Kmh10;
     // 5: ... lifted once the whole train is past it
-    if (t.stoer(13) == stoer::Schienenbruch && t.schlussHinter(7.0f) && t.sig(13) == 1) {
+    if (t.stoer(13) == stoer::Schienenbruch && gleis == 13 && t.schlussHinter(7.0f) &&
+        t.sig(13) == 1) {
         t.Soll = Kmh60;
     }
     // 6: vacancy detection failed on track 3
@@ -398,14 +399,15 @@ void abschnitt4(Zug& t) {
         t.Soll = Kmh10;
     }
     // 6: ... lifted in track 24 once the whole train is past it
-    if (t.stoer(24) == stoer::Schienenbruch && t.schlussHinter(12.3f) && t.sig(24) == 1) {
+    if (t.stoer(24) == stoer::Schienenbruch && gleis == 24 && t.schlussHinter(12.3f) &&
+        t.sig(24) == 1) {
         t.Soll = Kmh40;
     }
     // 7: damaged points of track 24
     if (t.stoer(24) == stoer::Weichenschaden) {
         if (t.pos > 11.3f && gleis == 24 && t.Soll > Kmh20)
             t.Soll = Kmh20;
-        if (t.schlussHinter(12.2f) && t.sig(24) == 1)
+        if (gleis == 24 && t.schlussHinter(12.2f) && t.sig(24) == 1)
             t.Soll = Kmh60;
     }
     // 8: vacancy detection failed on track 5
@@ -565,7 +567,8 @@ void abschnitt6(Zug& t) {
         t.Soll = Kmh10;
     }
     // 6: ... lifted once the whole train is past it
-    if (t.stoer(31) == stoer::Schienenbruch && t.schlussHinter(21.0f) && t.sig(31) == 1) {
+    if (t.stoer(31) == stoer::Schienenbruch && gleis == 31 && t.schlussHinter(21.0f) &&
+        t.sig(31) == 1) {
         t.Soll = Kmh60;
     }
     // 7: damaged points of track 31

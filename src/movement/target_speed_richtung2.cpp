@@ -212,14 +212,15 @@ void abschnitt2(Zug& t) {
     if (t.stoer(31) == stoer::Schienenbruch && gleis == 31 && t.Soll > Kmh10)
         t.Soll = Kmh10;
     // 5: ... lifted once the head is within a train length of the exit
-    if (t.stoer(31) == stoer::Schienenbruch && t.pos < 20.9f + t.L && t.sig(36) == 1) {
+    if (t.stoer(31) == stoer::Schienenbruch && gleis == 31 && t.pos < 20.9f + t.L &&
+        t.sig(36) == 1) {
         t.Soll = Kmh60;
     }
     // 6: damaged points of track 31
     if (t.stoer(31) == stoer::Weichenschaden) {
         if (gleis == 31 && t.Soll > Kmh20)
             t.Soll = Kmh20;
-        if (t.schlussHinter(21.2f) && t.sig(36) == 1)
+        if (gleis == 31 && t.schlussHinter(21.2f) && t.sig(36) == 1)
             t.Soll = Kmh60;
     }
     // 7: vacancy detection failed on track 6
@@ -372,7 +373,8 @@ void abschnitt4(Zug& t) {
     if (t.stoer(22) == stoer::Schienenbruch && gleis == 22 && t.Soll > Kmh10)
         t.Soll = Kmh10;
     // 4: ... lifted once the head is within a train length of the exit
-    if (t.stoer(22) == stoer::Schienenbruch && t.pos < 12.8f + t.L && t.sig(27) == 1) {
+    if (t.stoer(22) == stoer::Schienenbruch && gleis == 22 && t.pos < 12.8f + t.L &&
+        t.sig(27) == 1) {
         t.Soll = Kmh140;
     }
     // 5: rail break in track 24, for a train heading for the exit signal
@@ -381,14 +383,15 @@ void abschnitt4(Zug& t) {
         t.Soll = Kmh10;
     }
     // 6: ... lifted once the head is within a train length of the exit
-    if (t.stoer(24) == stoer::Schienenbruch && t.pos < 12.2f + t.L && t.sig(29) == 1) {
+    if (t.stoer(24) == stoer::Schienenbruch && gleis == 24 && t.pos < 12.2f + t.L &&
+        t.sig(29) == 1) {
         t.Soll = Kmh40;
     }
     // 7: damaged points of track 24
     if (t.stoer(24) == stoer::Weichenschaden) {
         if (t.pos < 12.7f && gleis == 24 && t.Ziel < 12.2f && t.Soll > Kmh20)
             t.Soll = Kmh20;
-        if (t.pos < 11.7f + t.L && t.sig(29) == 1)
+        if (gleis == 24 && t.pos < 11.7f + t.L && t.sig(29) == 1)
             t.Soll = Kmh40;
     }
     // 8: vacancy detection failed on track 4
@@ -519,7 +522,8 @@ void abschnitt6(Zug& t) {
         t.Soll = Kmh10;
     }
     // 4: ... lifted once the head is within a train length of the exit
-    if (t.stoer(13) == stoer::Schienenbruch && t.pos < 6.9f + t.L && t.sig(18) == 1) {
+    if (t.stoer(13) == stoer::Schienenbruch && gleis == 13 && t.pos < 6.9f + t.L &&
+        t.sig(18) == 1) {
         t.Soll = Kmh60;
     }
     // 5: vacancy detection failed on track 2

@@ -1054,5 +1054,46 @@ TEST(SollRichtung1, TrackSeven) {
     pruefe(1, faelle);
 }
 
+// A fault in one station track is lifted for the train that runs out of that track once its own
+// exit signal shows proceed. A train standing at the red exit signal of the next track must stay
+// there when the faulty track's signal clears for another train.
+TEST(SollRichtung1, AFaultLiftedInOneTrackLetsNoTrainPastTheNextTracksRedSignal) {
+    const Fall faelle[] = {
+        {"Debschwitz 12 beside a rail break in 13", kGz, 7.55f,
+         [](Lage& l) {
+             l.gleis(12);
+             l.s.ZugLaenge[l.z] = 300;
+             l.s.Stoer[13] = 6;
+             l.s.SigFahrt[13] = 1;
+         },
+         0.0f, 7.6f},
+        {"Zwötzen 21 beside a rail break in 24", kGz, 12.85f,
+         [](Lage& l) {
+             l.gleis(21);
+             l.s.ZugLaenge[l.z] = 300;
+             l.s.Stoer[24] = 6;
+             l.s.SigFahrt[24] = 1;
+         },
+         0.0f, 12.9f},
+        {"Zwötzen 21 beside damaged points of 24", kGz, 12.85f,
+         [](Lage& l) {
+             l.gleis(21);
+             l.s.ZugLaenge[l.z] = 300;
+             l.s.Stoer[24] = 7;
+             l.s.SigFahrt[24] = 1;
+         },
+         0.0f, 12.9f},
+        {"Bieblach 32 beside a rail break in 31", kGz, 21.15f,
+         [](Lage& l) {
+             l.gleis(32);
+             l.s.ZugLaenge[l.z] = 100;
+             l.s.Stoer[31] = 6;
+             l.s.SigFahrt[31] = 1;
+         },
+         0.0f, 21.2f},
+    };
+    pruefe(1, faelle);
+}
+
 }  // namespace
 }  // namespace wl::test

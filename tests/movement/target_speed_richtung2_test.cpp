@@ -1029,5 +1029,71 @@ TEST(SollRichtung2, SightSpeedNeverRaisesTheTarget) {
     }
 }
 
+// A fault in one station track is lifted for the train that runs out of that track once its own
+// exit signal shows proceed. A train standing at the red exit signal of the next track must stay
+// there when the faulty track's signal clears for another train (an RE in Bieblach 32 ran past
+// its red signal behind an RB leaving 31 over damaged points, and both were in track 6 at once).
+TEST(SollRichtung2, AFaultLiftedInOneTrackLetsNoTrainPastTheNextTracksRedSignal) {
+    const Fall faelle[] = {
+        {"Bieblach 32 beside a rail break in 31", kGz, 20.55f,
+         [](Lage& l) {
+             l.gleis(32);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[31] = 6;
+             l.s.SigFahrt[36] = 1;
+         },
+         0.0f, 20.5f},
+        {"Bieblach 32 beside damaged points of 31", kGz, 20.55f,
+         [](Lage& l) {
+             l.gleis(32);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[31] = 7;
+             l.s.SigFahrt[36] = 1;
+         },
+         0.0f, 20.5f},
+        {"an RE at its platform in Bieblach 32 beside damaged points of 31", kRE, 20.769f,
+         [](Lage& l) {
+             l.gleis(32);
+             l.s.ZugStatus[l.z] = 7;
+             l.s.Stoer[31] = 7;
+             l.s.SigFahrt[36] = 1;
+         },
+         0.0f, 20.7f},
+        {"Zwötzen 21 beside a rail break in 22", kGz, 12.25f,
+         [](Lage& l) {
+             l.gleis(21);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[22] = 6;
+             l.s.SigFahrt[27] = 1;
+         },
+         0.0f, 12.2f},
+        {"Zwötzen 21 beside a rail break in 24", kGz, 12.25f,
+         [](Lage& l) {
+             l.gleis(21);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[24] = 6;
+             l.s.SigFahrt[29] = 1;
+         },
+         0.0f, 12.2f},
+        {"Zwötzen 21 beside damaged points of 24", kGz, 12.25f,
+         [](Lage& l) {
+             l.gleis(21);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[24] = 7;
+             l.s.SigFahrt[29] = 1;
+         },
+         0.0f, 12.2f},
+        {"Debschwitz 11 beside a rail break in 13", kGz, 6.95f,
+         [](Lage& l) {
+             l.gleis(11);
+             l.s.ZugLaenge[l.z] = 600;
+             l.s.Stoer[13] = 6;
+             l.s.SigFahrt[18] = 1;
+         },
+         0.0f, 6.9f},
+    };
+    pruefe(2, faelle);
+}
+
 }  // namespace
 }  // namespace wl::test
