@@ -55,6 +55,19 @@ fs::path skript(const std::string& name, const std::string& inhalt) {
     return p;
 }
 
+// The runs report of a punctual day without faults sums the runs per category and direction.
+// Track 11 carries the note on the passengers' walkway all day; taken for a fault, it marked every
+// run and the summary stayed empty.
+TEST(RunsReport, APunctualDayWithoutFaultsIsSummed) {
+    const Lauf l =
+        starte("--seed 1 --autopilot --punctual --no-faults --until 07:00:00 --runs-report");
+    ASSERT_EQ(l.status, 0) << l.ausgabe;
+    const auto summe = l.ausgabe.find("then of those the dispatcher never held:");
+    ASSERT_NE(summe, std::string::npos) << l.ausgabe;
+    EXPECT_NE(l.ausgabe.find(" >Lan", summe), std::string::npos) << l.ausgabe.substr(summe);
+    EXPECT_NE(l.ausgabe.find(" >Roe", summe), std::string::npos) << l.ausgabe.substr(summe);
+}
+
 // Script and option times: the shift's clock from 00:00:00 to the runner's end at 28:00:00, with
 // minutes and seconds below 60. A huge hour (found by the script fuzzer) must not wrap around.
 TEST(RunnerClock, TimesWithinTheRunnersDayOnly) {

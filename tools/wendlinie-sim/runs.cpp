@@ -30,11 +30,13 @@ bool aufDerStrecke(int status) {
     return status >= 3 && status <= 9;
 }
 
-// A fault is about while its kind is set (cell 30) or a track carries a fault code.
+// A fault is about while its kind is set (cell 30) or a track carries a fault code. Track 11's
+// code 1 is no fault: it is the note on the passengers' walkway to 12 and 13, there all day.
 bool stoerungAktiv(const State& s) {
     static constexpr int kGleise[] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 21, 22, 23, 24, 30, 31, 32};
     for (int k : kGleise) {
-        if (s.Stoer[k] != 0)
+        const bool ueberweg = k == 11 && s.Stoer[k] == 1;
+        if (s.Stoer[k] != 0 && !ueberweg)
             return true;
     }
     return false;
