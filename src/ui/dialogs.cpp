@@ -10,6 +10,7 @@
 #include "game/commands.h"
 #include "ui/commands.h"
 #include "ui/sync.h"
+#include "ui/taskleiste.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -239,8 +240,13 @@ void GameDialog::syncWindow(const Window& model) {
     if (windowTitle() != caption)
         setWindowTitle(caption);
     if (isVisible() != model.visible) {
-        if (model.visible)
+        if (model.visible) {
             erstesMalPlatzieren();
+            // A window with a parent is the main window's own and stays out of the task bar by
+            // itself; an ordinary one must ask, unless the window table gives it an entry.
+            if (fenster_ && !fenster_->taskleiste && parentWidget() == nullptr)
+                ausDerTaskleiste(this);
+        }
         syncing_ = true;
         setVisible(model.visible);
         if (model.visible)
