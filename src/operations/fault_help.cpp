@@ -1,6 +1,5 @@
-#include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "core/game.h"
 #include "core/notices.h"
@@ -293,17 +292,16 @@ void bahnhofZuruecksetzen(Game& g, int b) {
         {4, 5, 21, 22, 23, 24, 26, 27, 28, 29},
         {6, 7, 31, 32, 36, 37},
     };
-    std::vector<int> belegt;
+    std::array<bool, kElements + 1> unterZug{};
     for (int t : kGleise) {
-        if (t >= 11 && gleisDesBahnhofs(t, b)) {
-            if (const int e = einfahrtUnterZug(s, t, b))
-                belegt.push_back(e);
-        }
+        if (t >= 11 && gleisDesBahnhofs(t, b))
+            unterZug[static_cast<size_t>(einfahrtUnterZug(s, t, b))] = true;
     }
+    unterZug[0] = false;  // 0: no element
     for (int e : kElemente[b]) {
         if (e == 0)
             continue;
-        if (std::find(belegt.begin(), belegt.end(), e) == belegt.end())
+        if (!unterZug[static_cast<size_t>(e)])
             s.FahrStr[e] = 0;
         s.SigFahrt[e] = 0;
     }

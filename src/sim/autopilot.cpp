@@ -1,6 +1,6 @@
 #include "sim/autopilot.h"
 
-#include <vector>
+#include <array>
 
 #include "core/game.h"
 #include "game/commands.h"
@@ -320,13 +320,14 @@ int optionVon(const BahnhofDaten& b, int t) {
 // regional train could use (Debschwitz 12 beside a passenger train in 11) locked the station for
 // good.
 int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
-    std::vector<int> folge;
-    if (b.frage == 10 && regionalzug(z))
-        folge.push_back(11);
-    folge.push_back(geplantesGleis(s, z, b.frage));
-    if (!haeltIn(z, b.frage))
-        folge.push_back(b.durchgang);
-    folge.insert(folge.end(), b.gleise.begin(), b.gleise.end());
+    // 0 stands for a choice that does not apply here
+    const std::array<int, 7> folge = {b.frage == 10 && regionalzug(z) ? 11 : 0,
+                                      geplantesGleis(s, z, b.frage),
+                                      haeltIn(z, b.frage) ? 0 : b.durchgang,
+                                      b.gleise[0],
+                                      b.gleise[1],
+                                      b.gleise[2],
+                                      b.gleise[3]};
     for (int t : folge) {
         if (t == 0 || optionVon(b, t) == 0 || !passt(s, t, z, b.frage))
             continue;
