@@ -102,6 +102,10 @@ bool debschwitzSicher(const State& s, int t, int z) {
 // without one: its passengers cost points, a locked line costs the day.
 bool notlage = false;
 
+// How the look ahead sees closed tracks this turn: as they are while the line has a way out so,
+// else as they will be once their faults are lifted (the trains then wait for the lifting).
+ausweg::Sicht sicht = ausweg::Sicht::Jetzt;
+
 // Whether station track t can take train z: free, long enough, with a platform for a passenger
 // train that stops there (unless the line is in need), and safe for the passengers around it. A
 // track merely reserved counts as free when it is reserved for this train.
@@ -210,8 +214,10 @@ void fensterQuittieren(Game& g) {
 // --- acceptance --------------------------------------------------------------------------------
 
 // Accepts the announced trains of one side in the order they are due, but only one at a time
-// and only while the first station can take it; a train whose room has gone is set back.
-void annehmen(Game& g, Seite seite) {
+// and only while the first station can take it; a train whose room has gone is set back. Whether
+// a box changed: the game takes a tick into the train's status only in its next pass, and until
+// then the look ahead does not see the train.
+bool annehmen(Game& g, Seite seite) {
     State& s = g.s;
     const BahnhofDaten& erster = kBahnhoefe[seite == Seite::Links ? 0 : kBahnhoefe.size() - 1];
     Table<VormCheckBox, 5>& boxen = seite == Seite::Links ? g.ui.chkVorm_Li : g.ui.chkVorm_Re;
@@ -230,6 +236,7 @@ void annehmen(Game& g, Seite seite) {
             naechste = r;
     }
     const bool einerAngenommen = naechste != 0;
+    bool geaendert = false;
     for (int r = 1; r <= kPanelRows && !einerAngenommen; ++r) {
         int z = reihen[r];
         if (z == 0 || !boxen[r].enabled)
@@ -247,15 +254,18 @@ void annehmen(Game& g, Seite seite) {
             continue;
         bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
         // A train not yet accepted is taken only while the line keeps a way out with it.
-        if (soll && s.ZugStatus[z] != 2 && ausweg::auswegDa(s))
-            soll = ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme);
-        if (soll != boxen[r].checked)
+        if (soll && s.ZugStatus[z] != 2 && !notlage)
+            soll = ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme, sicht);
+        if (soll != boxen[r].checked) {
             bedienen(g, (seite == Seite::Links ? "chkVorm_Li" : "chkVorm_Re") + std::to_string(r));
+            geaendert = true;
+        }
         // Accepted in front of a section blocked by a fault: it enters on a written order.
         if (soll && s.ZugStatus[z] == 2 && s.GleisZug[block] == kNurMitBefehl &&
             s.ZugBefehl[z] == 0)
             befehlGeben(g, z);
     }
+    return geaendert;
 }
 
 // --- routes --------------------------------------------------------------------------------------
@@ -331,7 +341,7 @@ int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
     for (int t : folge) {
         if (t == 0 || optionVon(b, t) == 0 || !passt(s, t, z, b.frage))
             continue;
-        if (notlage || ausweg::auswegBleibtImGleis(s, z, t))
+        if (notlage || ausweg::auswegBleibtImGleis(s, z, t, sicht))
             return t;
     }
     // No track keeps the way out: the train waits at the entry signal for another to move first.
@@ -364,12 +374,30 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
     return true;
 }
 
+// Whether a station track is closed by a fault. The plan's crossings need every track: with one
+// closed, a freight train waiting for its minute holds a track that the others need to pass.
+bool gleisGesperrt(const State& s) {
+    for (const BahnhofDaten& b : kBahnhoefe) {
+        for (int t : b.gleise) {
+            if (t != 0 && s.GleisZug[t] == kGesperrt)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether train z in station b may be sent on now: stopping trains once they are ready to leave
-// (or their minute has come), through trains at once.
+// (or their minute has come), passenger trains passing through at once. A freight train keeps to
+// its path: it leaves no earlier than a minute before its planned minute there, so that it waits
+// in its loop for the passenger trains the timetable lets overtake or cross it there; sent on
+// early, it runs into their path and they wait for it. A freight train that is late goes at once.
 bool abfahrtZeit(const State& s, int z, int bahnhof) {
-    if (!haeltIn(z, bahnhof))
-        return true;
     int minute = bahnhof == 10 ? s.ZugBf1[z] : bahnhof == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
+    if (!haeltIn(z, bahnhof)) {
+        if (istReisezug(z) || minute <= 0 || gleisGesperrt(s))
+            return true;
+        return s.ZeitZeit >= minute - 1;
+    }
     if (s.ZugStatus[z] == 4)
         return true;
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
@@ -415,7 +443,7 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
         return false;
     if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
         return false;
-    if (ausweg::auswegDa(s) && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt))
+    if (!notlage && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht))
         return false;
     // A section held for written orders is entered only by a train that carries one; it gets it
     // now, when it is the train to go next, and its route follows in the next second.
@@ -562,10 +590,13 @@ void autopilot(Game& g) {
     if (g.s.Spiel != 1)
         return;
     g.s.AutomatikBenutzt = 1;
-    notlage = !ausweg::auswegDa(g.s);
+    sicht = ausweg::auswegDa(g.s) ? ausweg::Sicht::Jetzt : ausweg::Sicht::NachBehebung;
+    notlage = sicht == ausweg::Sicht::NachBehebung && !ausweg::auswegDa(g.s, sicht);
     fensterQuittieren(g);
-    annehmen(g, Seite::Links);
-    annehmen(g, Seite::Rechts);
+    // No route in the second of a tick: the route's look ahead would not see the train yet.
+    const bool links = annehmen(g, Seite::Links);
+    if (annehmen(g, Seite::Rechts) || links)
+        return;
     if (stoerungsHilfe(g) || hilfeLaeuft(g))
         return;  // the help resets the station's routes: none are set meanwhile
     fahrerAnweisen(g);

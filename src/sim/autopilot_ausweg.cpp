@@ -121,12 +121,49 @@ int bahnhofVon(int gleis) {
                                         : -1;
 }
 
-Lage aufnehmen(const State& s) {
+// An entry route already set decides the track: the first train of its direction on the way to
+// that station runs into it, whatever the look ahead would have chosen. Counted as free, the
+// reserved track went to another train in the look ahead, and the line locked (a freight train
+// routed into Debschwitz 11 while a regional train was accepted towards it). Where two tracks of a
+// station are reserved in one direction the route is not plain, and the look ahead chooses.
+void gestellteEinfahrten(const State& s, Lage& l) {
+    for (size_t b = 0; b < 3; ++b) {
+        for (int d : {1, 2}) {
+            int gleis = -1, reserviert = 0;
+            for (size_t i = 0; i < 4; ++i) {
+                const int t = kBahnhoefe[b].gleise[i];
+                if (t != 0 && l.belegt[b][i] == kKeiner && s.GleisZug[t] == kReserviert &&
+                    s.GleisRicht[t] == d) {
+                    gleis = static_cast<int>(i);
+                    ++reserviert;
+                }
+            }
+            if (reserviert != 1)
+                continue;
+            Zug* erster = nullptr;
+            for (Zug& m : l.zuege) {
+                if (!m.fertig && m.unterwegs && m.richt == d && m.bahnhof == static_cast<int>(b) &&
+                    (!erster || m.reihe < erster->reihe))
+                    erster = &m;
+            }
+            if (!erster)
+                continue;
+            l.belegt[b][static_cast<size_t>(gleis)] = erster->slot;
+            erster->unterwegs = false;
+            erster->fertig = !faehrtWeiter(s, erster->slot, frage(static_cast<int>(b)), d);
+        }
+    }
+}
+
+Lage aufnehmen(const State& s, Sicht sicht) {
     Lage l;
     for (size_t b = 0; b < 3; ++b) {
         for (size_t i = 0; i < 4; ++i) {
             const int t = kBahnhoefe[b].gleise[i];
-            const int g = t == 0 ? kGesperrt : s.GleisZug[t];
+            int g = t == 0 ? kGesperrt : s.GleisZug[t];
+            // Bieblach 32 stays closed for the day: only a helper option lifts its closure.
+            if (t != 0 && t != 32 && g == wl::kGesperrt && sicht == Sicht::NachBehebung)
+                g = 0;
             l.belegt[b][i] = g == 0 || g == kReserviert ? kKeiner : istZug(g) ? g : kGesperrt;
         }
     }
@@ -145,6 +182,12 @@ Lage aufnehmen(const State& s) {
             }
         }
         const int gleis = static_cast<int>(s.ZugGleis[z]);
+        // Head out on the line, tail still in its station track: it is on its way to the next
+        // station, and the track behind it will be free without anyone moving.
+        if (imGleis && gleis >= 1 && gleis <= 9) {
+            freigeben(l, m.bahnhof, z);
+            imGleis = false;
+        }
         if (!imGleis) {
             int ziel = -1;
             if (s.ZugStatus[z] == 2 || gleis == 0)
@@ -173,6 +216,7 @@ Lage aufnehmen(const State& s) {
                 belegt = kGesperrt;
         }
     }
+    gestellteEinfahrten(s, l);
     return l;
 }
 
@@ -299,12 +343,12 @@ bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
     return false;
 }
 
-bool auswegDa(const State& s) {
-    return aufloesen(s, aufnehmen(s));
+bool auswegDa(const State& s, Sicht sicht) {
+    return aufloesen(s, aufnehmen(s, sicht));
 }
 
-bool auswegBleibt(const State& s, int z, Schritt schritt) {
-    Lage l = aufnehmen(s);
+bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht) {
+    Lage l = aufnehmen(s, sicht);
     const int d = s.ZugRicht[z];
     if (schritt == Schritt::Annahme) {
         Zug neu{z, d, d == 1 ? 0 : 2, true, false};
@@ -325,8 +369,8 @@ bool auswegBleibt(const State& s, int z, Schritt schritt) {
     return aufloesen(s, l);
 }
 
-bool auswegBleibtImGleis(const State& s, int z, int t) {
-    Lage l = aufnehmen(s);
+bool auswegBleibtImGleis(const State& s, int z, int t, Sicht sicht) {
+    Lage l = aufnehmen(s, sicht);
     const int bahnhof = bahnhofVon(t);
     if (bahnhof < 0)
         return false;

@@ -25,6 +25,16 @@ enum class Schritt {
     Annahme,   // be accepted at the border and run in towards the first station
 };
 
+// How the look ahead sees a station track closed by a fault (catenary damage, a neighbour track
+// closed after a loss of air): closed, as it is now, or open, as it will be once the fault is
+// lifted (all but Bieblach 32, which only a helper option reopens). While the line has a way out
+// only after the lifting, the dispatcher keeps to that way and waits; without one at all it has
+// nothing to go by.
+enum class Sicht {
+    Jetzt,
+    NachBehebung,
+};
+
 // Whether the line keeps a way out after the step: whether every train on it could still reach
 // the end of the line, moving one station at a time into a free track that fits it, with no train
 // entering a line section that a train of the other direction is in. On a single track two
@@ -33,15 +43,15 @@ enum class Schritt {
 //
 // The look ahead is greedy (the first train that can move moves): it may call a step unsafe that
 // a cleverer order of moves would allow, never the other way round.
-bool auswegBleibt(const State& s, int z, Schritt schritt);
+bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht = Sicht::Jetzt);
 
 // Whether the line keeps a way out when train z, on its way into a station, takes station track t
 // there (and no other).
-bool auswegBleibtImGleis(const State& s, int z, int t);
+bool auswegBleibtImGleis(const State& s, int z, int t, Sicht sicht = Sicht::Jetzt);
 
 // Whether the line has a way out as it stands. When it has none (a game taken over in a muddle)
 // the dispatcher's step rules alone decide.
-bool auswegDa(const State& s);
+bool auswegDa(const State& s, Sicht sicht = Sicht::Jetzt);
 
 }  // namespace ausweg
 }  // namespace wl

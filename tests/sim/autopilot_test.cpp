@@ -165,6 +165,55 @@ void weiterspielen(test::FakePlatform& p, Game& g, std::vector<std::string>& ver
     }
 }
 
+// A freight train keeps to its path: the timetable has it wait in a loop for the passenger trains
+// that cross or overtake it there, and its minute at the station is the minute it leaves. Sent on
+// as soon as it stood, it ran into their paths and they waited for it. On a day without faults it
+// leaves no station before the minute ahead of its planned one.
+TEST(AutopilotPlan, AFreightTrainLeavesNoStationBeforeItsMinute) {
+    sim::RunOptions o;
+    o.seed = 1;
+    o.speed = 5;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    std::array<int, kSlots> gleisVorher{};
+    std::array<int32_t, kSlots> angekommen{};
+    std::vector<std::string> zuFrueh;
+    int gewartet = 0;
+    o.afterTick = [&](Game& g) {
+        const State& s = g.s;
+        for (int z = 91; z <= 146; ++z) {
+            const auto i = static_cast<size_t>(z);
+            const int gleis = static_cast<int>(s.ZugGleis[z]);
+            const int vorher = gleisVorher[i];
+            gleisVorher[i] = gleis;
+            const bool imBahnhof = gleis >= 11 && gleis <= 32;
+            if (imBahnhof && !(vorher >= 11 && vorher <= 32))
+                angekommen[i] = s.ZeitZeit;
+            if (!(vorher >= 11 && vorher <= 32) || imBahnhof)
+                continue;
+            const int minute = vorher <= 13   ? s.ZugBf1[z]
+                               : vorher <= 24 ? s.ZugBf2[z]
+                                              : s.ZugBf3[z];
+            if (minute > 0 && s.ZeitZeit < minute - 1)
+                zuFrueh.push_back(std::to_string(s.ZugNr[z]) + " left track " +
+                                  std::to_string(vorher) + " at " + sim::clockText(s.ZeitWert) +
+                                  ", planned minute " + std::to_string(minute));
+            if (minute > 0 && angekommen[i] < minute - 2)
+                ++gewartet;
+        }
+    };
+    test::FakePlatform platform;
+    Game g(platform, o.seed);
+    const sim::RunResult r = sim::run(platform, g, o);
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
+    EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt);
+    EXPECT_TRUE(zuFrueh.empty()) << erste(zuFrueh);
+    // Not vacuous: some freight trains came early to a loop and waited there.
+    EXPECT_GT(gewartet, 0);
+}
+
 // The game loaded from a save takes over wherever the day stood: a day saved at 17:20 used to
 // fill Zwötzen with four trains waiting for each other after the load.
 TEST(AutopilotTakesOver, LoadedGamePlaysToTheEnd) {
