@@ -113,7 +113,7 @@ bool passt(const State& s, int t, int z, int bahnhof, bool reserviertFuerIhn = f
     if (s.GleisZug[t] != 0 && !(reserviertFuerIhn && s.GleisZug[t] == kReserviert)) {
         return false;
     }
-    if (s.ZugLaenge[z] + ausweg::kSpielraum > s.GleisLaenge[t]) {
+    if (!ausweg::passtHinein(s.ZugLaenge[z], s.GleisLaenge[t])) {
         return false;
     }
     // A track whose exit signals have failed can only be left on a written order.
@@ -213,10 +213,20 @@ void fensterQuittieren(Game& g) {
 
 // --- acceptance --------------------------------------------------------------------------------
 
-// Accepts the announced trains of one side in the order they are due, but only one at a time
-// and only while the first station can take it; a train whose room has gone is set back. Whether
-// a box changed: the game takes a tick into the train's status only in its next pass, and until
-// then the look ahead does not see the train.
+// Whether train z, announced at the border of direction d, can be accepted now: the first
+// station has room for it and the line keeps a way out with it.
+bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
+    if (!platzFuer(s, &erster, z))
+        return false;
+    return s.ZugStatus[z] == 2 || notlage ||
+           ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme, sicht);
+}
+
+// Accepts the announced trains of one side one at a time, the first due that can be taken: a
+// train that cannot (one longer than any track it would stand in, or one the line has no room
+// for yet) does not keep those due after it waiting at the border until they are cancelled. A
+// train whose room has gone is set back. Whether a box changed: the game takes a tick into the
+// train's status only in its next pass, and until then the look ahead does not see the train.
 bool annehmen(Game& g, Seite seite) {
     State& s = g.s;
     const BahnhofDaten& erster = kBahnhoefe[seite == Seite::Links ? 0 : kBahnhoefe.size() - 1];
@@ -226,6 +236,10 @@ bool annehmen(Game& g, Seite seite) {
     // The line block from the outer station is held by a train of ours already.
     const int block = d == 1 ? 1 : 7;
     bool blockBelegt = zugOderReserviert(s, block) || s.GleisZug[d == 1 ? 9 : 8] != 0;
+    auto faellig = [&](int r) {
+        const int z = reihen[r];
+        return (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) + s.ZugVerspEin[z];
+    };
 
     // An accepted train whose line block is reserved stays accepted: taking the tick back frees
     // the block, but not the entry route that may already be set for it at the first station,
@@ -235,27 +249,27 @@ bool annehmen(Game& g, Seite seite) {
         if (reihen[r] != 0 && boxen[r].enabled && s.ZugStatus[reihen[r]] == 2)
             naechste = r;
     }
-    const bool einerAngenommen = naechste != 0;
-    bool geaendert = false;
-    for (int r = 1; r <= kPanelRows && !einerAngenommen; ++r) {
-        int z = reihen[r];
-        if (z == 0 || !boxen[r].enabled)
-            continue;
-        int zeit = d == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
-        if (naechste == 0 || zeit + s.ZugVerspEin[z] < (d == 1 ? s.ZugBf0[reihen[naechste]]
-                                                               : s.ZugBf4[reihen[naechste]]) +
-                                                           s.ZugVerspEin[reihen[naechste]]) {
-            naechste = r;
+    // Otherwise, while the block is free, the first due of those that can be taken.
+    std::array<bool, kPanelRows + 1> versucht{};
+    while (naechste == 0 && !blockBelegt) {
+        int frueheste = 0;
+        for (int r = 1; r <= kPanelRows; ++r) {
+            if (reihen[r] != 0 && boxen[r].enabled && !versucht[static_cast<size_t>(r)] &&
+                (frueheste == 0 || faellig(r) < faellig(frueheste)))
+                frueheste = r;
         }
+        if (frueheste == 0)
+            break;
+        versucht[static_cast<size_t>(frueheste)] = true;
+        if (annehmbar(s, erster, reihen[frueheste]))
+            naechste = frueheste;
     }
+    bool geaendert = false;
     for (int r = 1; r <= kPanelRows; ++r) {
         int z = reihen[r];
         if (z == 0 || !boxen[r].enabled)
             continue;
-        bool soll = r == naechste && (blockBelegt ? s.ZugStatus[z] == 2 : platzFuer(s, &erster, z));
-        // A train not yet accepted is taken only while the line keeps a way out with it.
-        if (soll && s.ZugStatus[z] != 2 && !notlage)
-            soll = ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme, sicht);
+        const bool soll = r == naechste;
         if (soll != boxen[r].checked) {
             bedienen(g, (seite == Seite::Links ? "chkVorm_Li" : "chkVorm_Re") + std::to_string(r));
             geaendert = true;

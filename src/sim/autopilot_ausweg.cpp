@@ -47,7 +47,7 @@ bool regionalzug(int z) {
 }
 
 bool passtIn(const State& s, int z, int bahnhof, int t) {
-    if (s.ZugLaenge[z] + kSpielraum > s.GleisLaenge[t] || s.Stoer[t] == 8)
+    if (!passtHinein(s.ZugLaenge[z], s.GleisLaenge[t]) || s.Stoer[t] == 8)
         return false;
     if (haeltIn(z, frage(bahnhof)) && istReisezug(z) && !hatBahnsteig(t))
         return false;
@@ -121,18 +121,45 @@ int bahnhofVon(int gleis) {
                                         : -1;
 }
 
+// The train of direction d standing in station p whose exit route towards the next station is
+// set: it runs through into the track reserved there.
+Zug* ausfahrtGestellt(const State& s, Lage& l, int p, int d) {
+    if (p < 0 || p > 2)
+        return nullptr;
+    const BahnhofDaten& b = kBahnhoefe[static_cast<size_t>(p)];
+    if (s.FahrStr[d == 1 ? b.ostGleis : b.westGleis] != d)
+        return nullptr;
+    for (size_t i = 0; i < 4; ++i) {
+        const int t = b.gleise[i];
+        const int z = l.belegt[static_cast<size_t>(p)][i];
+        if (t == 0 || z <= 0 || s.FahrStr[d == 1 ? t + 5 : t] != d)
+            continue;
+        for (Zug& m : l.zuege) {
+            if (m.slot == z && m.richt == d && !m.unterwegs && !m.fertig)
+                return &m;
+        }
+    }
+    return nullptr;
+}
+
 // An entry route already set decides the track: the first train of its direction on the way to
-// that station runs into it, whatever the look ahead would have chosen. Counted as free, the
-// reserved track went to another train in the look ahead, and the line locked (a freight train
-// routed into Debschwitz 11 while a regional train was accepted towards it). Where two tracks of a
-// station are reserved in one direction the route is not plain, and the look ahead chooses.
+// that station runs into it, whatever the look ahead would have chosen; so does a train whose exit
+// route from the station before is set through to it. Counted as free, the reserved track went to
+// another train in the look ahead, and the line locked (a freight train routed into Debschwitz 11
+// while a regional train was accepted towards it; a train given a through route from Debschwitz
+// into the last free Zwötzen track while a train from Langenberg was accepted). Where two tracks
+// of a station are reserved in one direction the route is not plain, and the look ahead chooses.
+// The stations are taken in the direction of travel, so that a train placed in one can be found
+// there as the one that runs through to the next.
 void gestellteEinfahrten(const State& s, Lage& l) {
-    for (size_t b = 0; b < 3; ++b) {
-        for (int d : {1, 2}) {
+    for (int d : {1, 2}) {
+        for (int k = 0; k < 3; ++k) {
+            const int b = d == 1 ? k : 2 - k;
+            const auto bi = static_cast<size_t>(b);
             int gleis = -1, reserviert = 0;
             for (size_t i = 0; i < 4; ++i) {
-                const int t = kBahnhoefe[b].gleise[i];
-                if (t != 0 && l.belegt[b][i] == kKeiner && s.GleisZug[t] == kReserviert &&
+                const int t = kBahnhoefe[bi].gleise[i];
+                if (t != 0 && l.belegt[bi][i] == kKeiner && s.GleisZug[t] == kReserviert &&
                     s.GleisRicht[t] == d) {
                     gleis = static_cast<int>(i);
                     ++reserviert;
@@ -142,15 +169,20 @@ void gestellteEinfahrten(const State& s, Lage& l) {
                 continue;
             Zug* erster = nullptr;
             for (Zug& m : l.zuege) {
-                if (!m.fertig && m.unterwegs && m.richt == d && m.bahnhof == static_cast<int>(b) &&
+                if (!m.fertig && m.unterwegs && m.richt == d && m.bahnhof == b &&
                     (!erster || m.reihe < erster->reihe))
                     erster = &m;
             }
-            if (!erster)
-                continue;
-            l.belegt[b][static_cast<size_t>(gleis)] = erster->slot;
+            if (erster == nullptr) {
+                erster = ausfahrtGestellt(s, l, d == 1 ? b - 1 : b + 1, d);
+                if (erster == nullptr)
+                    continue;
+                freigeben(l, erster->bahnhof, erster->slot);
+                erster->bahnhof = b;
+            }
+            l.belegt[bi][static_cast<size_t>(gleis)] = erster->slot;
             erster->unterwegs = false;
-            erster->fertig = !faehrtWeiter(s, erster->slot, frage(static_cast<int>(b)), d);
+            erster->fertig = !faehrtWeiter(s, erster->slot, frage(b), d);
         }
     }
 }

@@ -6,10 +6,16 @@ struct State;
 
 namespace ausweg {
 
-// A train stops a little short of its exit signal: one that fills its track to the metre stands
-// with its end over the points behind it and keeps the station's entry closed. Metres of track
-// left free beyond a train's length.
-inline constexpr int kSpielraum = 50;
+// Whether a train of `laenge` metres can stand in a station track of `gleisLaenge` metres with
+// its entry route released behind it. The route goes once the rear has passed the far exit
+// signal, and only for a train at least 5 m shorter than its track. A train stops about 40 m short
+// of its own exit signal, and the two exit signals of every station track stand 700 m apart: so
+// the rear is clear for a train of up to 660 m, whatever the track's length; 20 m are kept for
+// where exactly it comes to a stand. A train that stood with its rear over the points kept the
+// station's entry closed behind it for as long as it stood.
+inline bool passtHinein(int laenge, int gleisLaenge) {
+    return laenge + 10 <= gleisLaenge && laenge <= 640;
+}
 
 // Passenger trains that stop in the station (`bahnhof` 10, 20, 30): RE, RB and specials
 // everywhere, IC/EC in Zwötzen, and the measuring train.

@@ -109,6 +109,25 @@ TEST_F(LaufendeFixture, TheLastTwoRbsEndInZwoetzen) {
     EXPECT_EQ(s.ZugStatus[84], 20);
 }
 
+// 6444 (slot 84) running late towards Zwötzen is not finished with 6443 (slot 83): taken off as
+// finished on the line, it stood there with its routes set for the rest of the night.
+TEST_F(LaufendeFixture, ALateSecondRbStillOnItsWayIsNotFinishedWithTheFirst) {
+    fertig(83, 2, 10);
+    fertig(84, 1, 6);
+    s.ZugPos[84] = 5.4f;
+    s.ZugGleis[84] = 2;
+    s.ZugBf2[83] = 1517;
+    s.ZugBf2[84] = 1516;
+    minute(1560);
+    EXPECT_LT(s.ZugStatus[84], 10);
+    EXPECT_EQ(s.ZugStatus[83], 10);
+    // once it has arrived, both end together
+    s.ZugStatus[84] = 10;
+    minute(1561);
+    EXPECT_EQ(s.ZugStatus[83], 20);
+    EXPECT_EQ(s.ZugStatus[84], 20);
+}
+
 // A direction-1 RB that has been running slowly arrives in Debschwitz track 12.
 struct AnkunftFixture : LaufendeFixture {
     void SetUp() override {
