@@ -213,9 +213,30 @@ void fensterQuittieren(Game& g) {
 
 // --- acceptance --------------------------------------------------------------------------------
 
+// Whether a station track is closed by a fault. The plan's crossings need every track: with one
+// closed, a freight train waiting for its minute holds a track that the others need to pass.
+bool gleisGesperrt(const State& s) {
+    for (const BahnhofDaten& b : kBahnhoefe) {
+        for (int t : b.gleise) {
+            if (t != 0 && s.GleisZug[t] == kGesperrt)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether train z, announced at the border of direction d, can be accepted now: the first
 // station has room for it and the line keeps a way out with it.
 bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
+    // A freight train that comes early waits at the border for its path, as it waits in its
+    // loops for its minute (see abfahrtZeit): let in, it would only stand in a loop that much
+    // longer, and a loop taken for long is where the line locks when a fault closes a track. It
+    // is taken from the moment a train on time is announced, six minutes before its minute.
+    const int d = s.ZugRicht[z];
+    const int grenze = d == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
+    if (!istReisezug(z) && s.ZugStatus[z] != 2 && grenze > 0 && s.ZeitZeit < grenze - 6 &&
+        !gleisGesperrt(s))
+        return false;
     if (!platzFuer(s, &erster, z))
         return false;
     return s.ZugStatus[z] == 2 || notlage ||
@@ -337,15 +358,25 @@ int optionVon(const BahnhofDaten& b, int t) {
     return 0;
 }
 
+// Whether freight train z will wait in station b for its minute (see abfahrtZeit) for more than
+// the few minutes it takes to run in.
+bool wartetIn(const State& s, int z, const BahnhofDaten& b) {
+    const int minute = b.frage == 10 ? s.ZugBf1[z] : b.frage == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
+    return !istReisezug(z) && minute > 0 && minute - 1 > s.ZeitZeit + 3;
+}
+
 // The track for train z in station b, in this order of preference: for regional trains crossing
-// at Debschwitz always 11 first, so that 12 is left for the other; the planned track; for through
-// trains the straight track; then the first that fits. Of these the first with which the line
-// keeps a way out, and none if none does: a freight train that took the last track an opposing
-// regional train could use (Debschwitz 12 beside a passenger train in 11) locked the station for
-// good.
+// at Debschwitz always 11 first, so that 12 is left for the other; for a freight train waiting in
+// Debschwitz 13, so that the regional trains passing it can stop in 12 (their passengers cross
+// 11, and a freight train standing there would forbid 12 to them; the timetable has some wait in
+// 11 all the same); the planned track; for through trains the straight track; then the first that
+// fits. Of these the first with which the line keeps a way out, and none if none does: a freight
+// train that took the last track an opposing regional train could use (Debschwitz 12 beside a
+// passenger train in 11) locked the station for good.
 int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
     // 0 stands for a choice that does not apply here
-    const std::array<int, 7> folge = {b.frage == 10 && regionalzug(z) ? 11 : 0,
+    const int vorzug = b.frage != 10 ? 0 : regionalzug(z) ? 11 : wartetIn(s, z, b) ? 13 : 0;
+    const std::array<int, 7> folge = {vorzug,
                                       geplantesGleis(s, z, b.frage),
                                       haeltIn(z, b.frage) ? 0 : b.durchgang,
                                       b.gleise[0],
@@ -386,18 +417,6 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
         bedienen(g, "frmEinfahrt.cmdAbbruch");
     }
     return true;
-}
-
-// Whether a station track is closed by a fault. The plan's crossings need every track: with one
-// closed, a freight train waiting for its minute holds a track that the others need to pass.
-bool gleisGesperrt(const State& s) {
-    for (const BahnhofDaten& b : kBahnhoefe) {
-        for (int t : b.gleise) {
-            if (t != 0 && s.GleisZug[t] == kGesperrt)
-                return true;
-        }
-    }
-    return false;
 }
 
 // Whether train z in station b may be sent on now: stopping trains once they are ready to leave
@@ -496,13 +515,16 @@ bool hilfeLaeuft(const Game& g) {
 // While the helper window's small fault in place of a large one is ticked (a player may have left
 // it so), Zwötzen 23 fails again on every tick: a help for it would stop the trains around
 // Zwötzen over and over and mend nothing. The dispatcher leaves the helper options alone and lives
-// without that track.
+// without that track. A track left kept for written orders (a train has left it past the failed
+// signal, and the signal went back to danger behind it) is a failed signal still: without the help
+// the station was one track short for the rest of the day.
 int gestoerterBahnhof(const State& s) {
     for (size_t i = 0; i < kBahnhoefe.size(); ++i) {
         for (int t : kBahnhoefe[i].gleise) {
             if (t == 23 && s.Helfer[10] == 1)
                 continue;
-            if (t != 0 && s.Stoer[t] == 8 && (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5))
+            if (t != 0 && s.Stoer[t] == 8 &&
+                (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5 || s.GleisZug[t] == kNurMitBefehl))
                 return static_cast<int>(i);
         }
     }

@@ -168,8 +168,10 @@ void weiterspielen(test::FakePlatform& p, Game& g, std::vector<std::string>& ver
 // A freight train keeps to its path: the timetable has it wait in a loop for the passenger trains
 // that cross or overtake it there, and its minute at the station is the minute it leaves. Sent on
 // as soon as it stood, it ran into their paths and they waited for it. On a day without faults it
-// leaves no station before the minute ahead of its planned one.
-TEST(AutopilotPlan, AFreightTrainLeavesNoStationBeforeItsMinute) {
+// leaves no station before the minute ahead of its planned one; one that comes early to the
+// border is accepted no sooner than a train on time would be announced, six minutes before its
+// minute there (let in at once, it only stood that much longer in a loop).
+TEST(AutopilotPlan, AFreightTrainKeepsToItsPath) {
     sim::RunOptions o;
     o.seed = 1;
     o.speed = 5;
@@ -178,12 +180,24 @@ TEST(AutopilotPlan, AFreightTrainLeavesNoStationBeforeItsMinute) {
     o.stoerungenAmStart.emplace();
     std::array<int, kSlots> gleisVorher{};
     std::array<int32_t, kSlots> angekommen{};
+    std::array<int16_t, kSlots> statusVorher{};
     std::vector<std::string> zuFrueh;
-    int gewartet = 0;
+    int gewartet = 0, amRandGewartet = 0;
     o.afterTick = [&](Game& g) {
         const State& s = g.s;
         for (int z = 91; z <= 146; ++z) {
             const auto i = static_cast<size_t>(z);
+            const int grenze = s.ZugRicht[z] == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
+            if (s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9 && statusVorher[i] < 2 && grenze > 0) {
+                if (s.ZeitZeit < grenze - 6)
+                    zuFrueh.push_back(std::to_string(s.ZugNr[z]) + " accepted at " +
+                                      sim::clockText(s.ZeitWert) + ", planned minute " +
+                                      std::to_string(grenze));
+                // due earlier than a train on time is announced: it waited at the border
+                if (grenze + s.ZugVerspEin[z] < s.ZeitZeit - 1 && s.ZugVerspEin[z] < -6)
+                    ++amRandGewartet;
+            }
+            statusVorher[i] = s.ZugStatus[z];
             const int gleis = static_cast<int>(s.ZugGleis[z]);
             const int vorher = gleisVorher[i];
             gleisVorher[i] = gleis;
@@ -210,8 +224,10 @@ TEST(AutopilotPlan, AFreightTrainLeavesNoStationBeforeItsMinute) {
     EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
     EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt);
     EXPECT_TRUE(zuFrueh.empty()) << erste(zuFrueh);
-    // Not vacuous: some freight trains came early to a loop and waited there.
+    // Not vacuous: some freight trains came early to a loop and waited there, and some came early
+    // to the border and waited there.
     EXPECT_GT(gewartet, 0);
+    EXPECT_GT(amRandGewartet, 0);
 }
 
 // The game loaded from a save takes over wherever the day stood: a day saved at 17:20 used to
