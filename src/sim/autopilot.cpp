@@ -225,8 +225,8 @@ bool gleisGesperrt(const State& s) {
     return false;
 }
 
-// Whether train z, announced at the border of direction d, can be accepted now: the first
-// station has room for it and the line keeps a way out with it.
+// Whether train z, announced at its border, can be accepted now: the first station has room for
+// it and the line keeps a way out with it.
 bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
     // A freight train that comes early waits at the border for its path, as it waits in its
     // loops for its minute (see abfahrtZeit): let in, it would only stand in a loop that much
@@ -423,7 +423,8 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
 // (or their minute has come), passenger trains passing through at once. A freight train keeps to
 // its path: it leaves no earlier than a minute before its planned minute there, so that it waits
 // in its loop for the passenger trains the timetable lets overtake or cross it there; sent on
-// early, it runs into their path and they wait for it. A freight train that is late goes at once.
+// early, it runs into their path and they wait for it. A freight train that is late goes at once,
+// and so does every freight train while a station track is closed (see gleisGesperrt).
 bool abfahrtZeit(const State& s, int z, int bahnhof) {
     int minute = bahnhof == 10 ? s.ZugBf1[z] : bahnhof == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
     if (!haeltIn(z, bahnhof)) {
@@ -629,7 +630,7 @@ void autopilot(Game& g) {
     sicht = ausweg::auswegDa(g.s) ? ausweg::Sicht::Jetzt : ausweg::Sicht::NachBehebung;
     notlage = sicht == ausweg::Sicht::NachBehebung && !ausweg::auswegDa(g.s, sicht);
     fensterQuittieren(g);
-    // No route in the second of a tick: the route's look ahead would not see the train yet.
+    // No route in the second a box is ticked: its look ahead would not see the train yet.
     const bool links = annehmen(g, Seite::Links);
     if (annehmen(g, Seite::Rechts) || links)
         return;

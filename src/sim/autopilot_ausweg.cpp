@@ -409,7 +409,16 @@ bool auswegBleibtImGleis(const State& s, int z, int t, Sicht sicht) {
     const auto& gleise = kBahnhoefe[static_cast<size_t>(bahnhof)].gleise;
     const auto i = static_cast<size_t>(std::find(gleise.begin(), gleise.end(), t) - gleise.begin());
     for (Zug& m : l.zuege) {
-        if (m.slot != z || !m.unterwegs || m.bahnhof != bahnhof)
+        if (m.slot != z)
+            continue;
+        // Its exit route set, it may still stand in the station before: it leaves that track.
+        const int vorher = m.richt == 1 ? bahnhof - 1 : bahnhof + 1;
+        if (!m.unterwegs && !m.fertig && m.bahnhof == vorher) {
+            freigeben(l, m.bahnhof, z);
+            m.bahnhof = bahnhof;
+            m.unterwegs = true;
+        }
+        if (!m.unterwegs || m.bahnhof != bahnhof)
             continue;
         if (l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner)
             return false;

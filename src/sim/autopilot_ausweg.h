@@ -7,12 +7,12 @@ struct State;
 namespace ausweg {
 
 // Whether a train of `laenge` metres can stand in a station track of `gleisLaenge` metres with
-// its entry route released behind it. The route goes once the rear has passed the far exit
-// signal, and only for a train at least 5 m shorter than its track. A train stops about 40 m short
-// of its own exit signal, and the two exit signals of every station track stand 700 m apart: so
-// the rear is clear for a train of up to 660 m, whatever the track's length; 20 m are kept for
-// where exactly it comes to a stand. A train that stood with its rear over the points kept the
-// station's entry closed behind it for as long as it stood.
+// its entry route released behind it. The route goes once the rear has passed the exit signal
+// that stands at the end it came in by, and only for a train at least 5 m shorter than its track. A
+// train stops about 40 m short of its own exit signal, and the two exit signals of every station
+// track stand 700 m apart: so the rear is clear for a train of up to 660 m, whatever the track's
+// length; 20 m are kept for where exactly it comes to a stand. A train that stood with its rear
+// over the points kept the station's entry closed behind it for as long as it stood.
 inline bool passtHinein(int laenge, int gleisLaenge) {
     return laenge + 10 <= gleisLaenge && laenge <= 640;
 }
