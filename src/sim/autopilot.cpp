@@ -512,7 +512,23 @@ bool hilfeLaeuft(const Game& g) {
     return !g.ui.frmStörHilfe.tag.empty();
 }
 
-// The station (0 Debschwitz, 1 Zwötzen, 2 Bieblach) whose exit signal has failed; -1 for none.
+// Whether the points at one end of station track t are held "in use" for a train that stands in
+// the track with nothing set beyond that end. A train that ran past its exit signal is pushed back
+// into its track, but the overrun left the throat element of its track in use; no exit over those
+// points can be set again, and that end of the station stays shut. Only the fault help's reset of
+// the station's routes frees them.
+bool festeWeichen(const State& s, const BahnhofDaten& b, int t) {
+    const int z = s.GleisZug[t];
+    if (!istZug(z) || static_cast<int>(s.ZugGleis[z]) != t || s.ZugGeschw[z] != 0.0f)
+        return false;
+    auto haengt = [&s](int kehle, int linie) {
+        return (s.FahrStr[kehle] == 3 || s.FahrStr[kehle] == 4) && s.FahrStr[linie] == 0;
+    };
+    return haengt(t, b.westGleis) || haengt(t + 5, b.ostGleis);
+}
+
+// The station (0 Debschwitz, 1 Zwötzen, 2 Bieblach) whose exit signal has failed, or whose
+// points are held for a train that stands (see festeWeichen); -1 for none.
 // While the helper window's small fault in place of a large one is ticked (a player may have left
 // it so), Zwötzen 23 fails again on every tick: a help for it would stop the trains around
 // Zwötzen over and over and mend nothing. The dispatcher leaves the helper options alone and lives
@@ -526,6 +542,8 @@ int gestoerterBahnhof(const State& s) {
                 continue;
             if (t != 0 && s.Stoer[t] == 8 &&
                 (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5 || s.GleisZug[t] == kNurMitBefehl))
+                return static_cast<int>(i);
+            if (t != 0 && festeWeichen(s, kBahnhoefe[i], t))
                 return static_cast<int>(i);
         }
     }

@@ -136,7 +136,9 @@ TEST_P(NormalDay, EveryTrainHandledNoInvariantBroken) {
     EXPECT_EQ(sch.s.PktStrCheat, 0) << "no helper option";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, NormalDay, ::testing::Values(3, 24, 50));
+// 36: a freight train overruns its exit signal in Bieblach and is pushed back; the overrun left the
+// points of its track held, and only the fault help frees them.
+INSTANTIATE_TEST_SUITE_P(Seeds, NormalDay, ::testing::Values(3, 24, 36, 50));
 
 TEST(WholeShiftRepeat, SameSeedSameShift) {
     Schicht a = spielen(7);
