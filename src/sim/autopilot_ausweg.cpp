@@ -101,6 +101,27 @@ void freigeben(Lage& l, int bahnhof, int slot) {
     }
 }
 
+// The station after m's own in its direction; -1 or 3 beyond the ends of the line.
+int weiterBahnhof(const Zug& m) {
+    return m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+}
+
+// Train m leaves its station track into the section towards the next station, or off the line.
+void abfahren(Lage& l, Zug& m) {
+    freigeben(l, m.bahnhof, m.slot);
+    m.bahnhof = weiterBahnhof(m);
+    m.unterwegs = true;
+    m.fertig = m.bahnhof < 0 || m.bahnhof > 2;
+}
+
+// Train m takes track i of station b, where it ends its day if it runs no further.
+void einfahren(const State& s, Lage& l, Zug& m, int b, size_t i) {
+    l.belegt[static_cast<size_t>(b)][i] = m.slot;
+    m.bahnhof = b;
+    m.unterwegs = false;
+    m.fertig = !faehrtWeiter(s, m.slot, frage(b), m.richt);
+}
+
 // The station a train on line track `gleis` runs to in direction d; -1 once it is leaving.
 int zielVonStrecke(int gleis, int d) {
     // The approach stretches: 9 from Röppisch, 8 from Langenberg.
@@ -177,12 +198,9 @@ void gestellteEinfahrten(const State& s, Lage& l) {
                 erster = ausfahrtGestellt(s, l, d == 1 ? b - 1 : b + 1, d);
                 if (erster == nullptr)
                     continue;
-                freigeben(l, erster->bahnhof, erster->slot);
-                erster->bahnhof = b;
+                abfahren(l, *erster);
             }
-            l.belegt[bi][static_cast<size_t>(gleis)] = erster->slot;
-            erster->unterwegs = false;
-            erster->fertig = !faehrtWeiter(s, erster->slot, frage(b), d);
+            einfahren(s, l, *erster, b, static_cast<size_t>(gleis));
         }
     }
 }
@@ -293,18 +311,15 @@ void sichereZuege(const State& s, Lage& l) {
                 const int i = freiesGleis(s, l, m.slot, m.bahnhof);
                 if (i < 0)
                     continue;
-                l.belegt[static_cast<size_t>(m.bahnhof)][static_cast<size_t>(i)] = m.slot;
-                m.unterwegs = false;
-                m.fertig = !faehrtWeiter(s, m.slot, frage(m.bahnhof), m.richt);
+                einfahren(s, l, m, m.bahnhof, static_cast<size_t>(i));
                 bewegt = true;
                 continue;
             }
-            const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+            const int weiter = weiterBahnhof(m);
             const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
             if ((weiter < 0 || weiter > 2) && !gegenverkehr(l, abschnitt, m.richt) &&
                 !festgehalten(l, m)) {
-                freigeben(l, m.bahnhof, m.slot);
-                m.fertig = true;
+                abfahren(l, m);
                 bewegt = true;
             }
         }
@@ -322,7 +337,7 @@ bool loesbar(const State& s, Lage l, int& budget) {
         const Zug& m = l.zuege[k];
         if (m.fertig || m.unterwegs)
             continue;
-        const int weiter = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
+        const int weiter = weiterBahnhof(m);
         const int abschnitt = m.richt == 1 ? m.bahnhof + 1 : m.bahnhof;
         if (weiter < 0 || weiter > 2 || gegenverkehr(l, abschnitt, m.richt) || festgehalten(l, m))
             continue;
@@ -333,10 +348,8 @@ bool loesbar(const State& s, Lage l, int& budget) {
             return false;
         Lage n = l;
         Zug& z = n.zuege[k];
-        freigeben(n, z.bahnhof, z.slot);
-        n.belegt[static_cast<size_t>(weiter)][static_cast<size_t>(i)] = z.slot;
-        z.bahnhof = weiter;
-        z.fertig = !faehrtWeiter(s, z.slot, frage(weiter), z.richt);
+        abfahren(n, z);
+        einfahren(s, n, z, weiter, static_cast<size_t>(i));
         if (loesbar(s, std::move(n), budget))
             return true;
     }
@@ -391,11 +404,7 @@ bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht) {
     for (Zug& m : l.zuege) {
         if (m.slot != z || m.unterwegs)
             continue;
-        freigeben(l, m.bahnhof, z);
-        const int weiter = d == 1 ? m.bahnhof + 1 : m.bahnhof - 1;
-        m.fertig = weiter < 0 || weiter > 2;
-        m.bahnhof = weiter;
-        m.unterwegs = true;
+        abfahren(l, m);
         m.reihe = 500.0;  // behind the trains already in the section
     }
     return aufloesen(s, l);
@@ -412,19 +421,13 @@ bool auswegBleibtImGleis(const State& s, int z, int t, Sicht sicht) {
         if (m.slot != z)
             continue;
         // Its exit route set, it may still stand in the station before: it leaves that track.
-        const int vorher = m.richt == 1 ? bahnhof - 1 : bahnhof + 1;
-        if (!m.unterwegs && !m.fertig && m.bahnhof == vorher) {
-            freigeben(l, m.bahnhof, z);
-            m.bahnhof = bahnhof;
-            m.unterwegs = true;
-        }
+        if (!m.unterwegs && !m.fertig && weiterBahnhof(m) == bahnhof)
+            abfahren(l, m);
         if (!m.unterwegs || m.bahnhof != bahnhof)
             continue;
         if (l.belegt[static_cast<size_t>(bahnhof)][i] != kKeiner)
             return false;
-        l.belegt[static_cast<size_t>(bahnhof)][i] = z;
-        m.unterwegs = false;
-        m.fertig = !faehrtWeiter(s, z, frage(bahnhof), m.richt);
+        einfahren(s, l, m, bahnhof, i);
     }
     return aufloesen(s, l);
 }
