@@ -177,4 +177,14 @@ inline bool istBelegterSlot(int slot) {
            !(slot >= 105 && slot <= 110);
 }
 
+// The train's timetable minute at the end of the line where it enters (Röppisch for direction 1,
+// Langenberg for direction 2), 0 for a train that has no direction today.
+inline int zeitAmEinstieg(const State& s, int slot) {
+    if (s.ZugRicht[slot] == 1)
+        return s.ZugBf0[slot];
+    if (s.ZugRicht[slot] == 2)
+        return s.ZugBf4[slot];
+    return 0;
+}
+
 }  // namespace wl

@@ -22,12 +22,12 @@ void nachLauf(State& s, int i) {
                 s.ZugVersp[i] - s.ZugVersp[i - 1] < 2) {
                 s.ZugStatus[i - 1] = 15;
             }
-            // the last two RBs of the day end their run in Zwötzen; a late 84 still on its way
-            // there is not finished with 83: taken off the line as finished, it stood where it
-            // was with its routes set, and the trains waiting for them waited for good
-            const bool vierundachtzigUnterwegs = s.ZugStatus[84] >= 2 && s.ZugStatus[84] <= 9;
+            // the last two RBs of the day end their run in Zwötzen, but not while a late 84 is
+            // still on its way there (status 2..9): taken off as finished, it stood on the line
+            // with its routes set, and the trains waiting for them waited for good
             if (i == 83 && s.ZugBf2[83] + s.ZugVersp[83] + 9 < s.ZeitZeit &&
-                s.ZugBf2[84] + s.ZugVersp[84] + 9 < s.ZeitZeit && !vierundachtzigUnterwegs) {
+                s.ZugBf2[84] + s.ZugVersp[84] + 9 < s.ZeitZeit &&
+                !(s.ZugStatus[84] >= 2 && s.ZugStatus[84] <= 9)) {
                 s.ZugStatus[83] = 20;
                 s.ZugStatus[84] = 20;
             }

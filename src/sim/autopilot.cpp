@@ -23,6 +23,16 @@ bool aktiv(const State& s, int z) {
     return s.ZugRicht[z] != 0 && s.ZugStatus[z] >= 2 && s.ZugStatus[z] <= 9;
 }
 
+// The train's timetable minute in crossing station `bahnhof` (10, 20, 30): where it stops or
+// waits there, the minute it leaves; 0 where it does not call.
+int geplanteMinute(const State& s, int z, int bahnhof) {
+    if (bahnhof == 10)
+        return s.ZugBf1[z];
+    if (bahnhof == 20)
+        return s.ZugBf2[z];
+    return s.ZugBf3[z];
+}
+
 int geplantesGleis(const State& s, int z, int bahnhof) {
     if (bahnhof == 10)
         return s.ZugGleisBf1[z];
@@ -232,8 +242,7 @@ bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
     // loops for its minute (see abfahrtZeit): let in, it would only stand in a loop that much
     // longer, and a loop taken for long is where the line locks when a fault closes a track. It
     // is taken from the moment a train on time is announced, six minutes before its minute.
-    const int d = s.ZugRicht[z];
-    const int grenze = d == 1 ? s.ZugBf0[z] : s.ZugBf4[z];
+    const int grenze = zeitAmEinstieg(s, z);
     if (!istReisezug(z) && s.ZugStatus[z] != 2 && grenze > 0 && s.ZeitZeit < grenze - 6 &&
         !gleisGesperrt(s))
         return false;
@@ -257,10 +266,7 @@ bool annehmen(Game& g, Seite seite) {
     // The line block from the outer station is held by a train of ours already.
     const int block = d == 1 ? 1 : 7;
     bool blockBelegt = zugOderReserviert(s, block) || s.GleisZug[d == 1 ? 9 : 8] != 0;
-    auto faellig = [&](int r) {
-        const int z = reihen[r];
-        return (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) + s.ZugVerspEin[z];
-    };
+    auto faellig = [&](int r) { return zeitAmEinstieg(s, reihen[r]) + s.ZugVerspEin[reihen[r]]; };
 
     // An accepted train whose line block is reserved stays accepted: taking the tick back frees
     // the block, but not the entry route that may already be set for it at the first station,
@@ -361,7 +367,7 @@ int optionVon(const BahnhofDaten& b, int t) {
 // Whether freight train z will wait in station b for its minute (see abfahrtZeit) for more than
 // the few minutes it takes to run in.
 bool wartetIn(const State& s, int z, const BahnhofDaten& b) {
-    const int minute = b.frage == 10 ? s.ZugBf1[z] : b.frage == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
+    const int minute = geplanteMinute(s, z, b.frage);
     return !istReisezug(z) && minute > 0 && minute - 1 > s.ZeitZeit + 3;
 }
 
@@ -426,7 +432,7 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
 // early, it runs into their path and they wait for it. A freight train that is late goes at once,
 // and so does every freight train while a station track is closed (see gleisGesperrt).
 bool abfahrtZeit(const State& s, int z, int bahnhof) {
-    int minute = bahnhof == 10 ? s.ZugBf1[z] : bahnhof == 20 ? s.ZugBf2[z] : s.ZugBf3[z];
+    const int minute = geplanteMinute(s, z, bahnhof);
     if (!haeltIn(z, bahnhof)) {
         if (istReisezug(z) || minute <= 0 || gleisGesperrt(s))
             return true;
@@ -538,12 +544,12 @@ bool festeWeichen(const State& s, const BahnhofDaten& b, int t) {
 int gestoerterBahnhof(const State& s) {
     for (size_t i = 0; i < kBahnhoefe.size(); ++i) {
         for (int t : kBahnhoefe[i].gleise) {
-            if (t == 23 && s.Helfer[10] == 1)
+            if (t == 0 || (t == 23 && s.Helfer[10] == 1))
                 continue;
-            if (t != 0 && s.Stoer[t] == 8 &&
+            if (s.Stoer[t] == 8 &&
                 (s.SigFahrt[t] == 5 || s.SigFahrt[t + 5] == 5 || s.GleisZug[t] == kNurMitBefehl))
                 return static_cast<int>(i);
-            if (t != 0 && festeWeichen(s, kBahnhoefe[i], t))
+            if (festeWeichen(s, kBahnhoefe[i], t))
                 return static_cast<int>(i);
         }
     }

@@ -251,7 +251,7 @@ Lage aufnehmen(const State& s, Sicht sicht) {
             m.bahnhof = ziel;
             m.unterwegs = true;
             const bool aufDerStrecke = s.ZugStatus[z] != 2 && gleis != 0;
-            m.reihe = !aufDerStrecke ? 1000.0 + (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) / 10000.0
+            m.reihe = !aufDerStrecke ? 1000.0 + zeitAmEinstieg(s, z) / 10000.0
                       : d == 1       ? -s.ZugPos[z]
                                      : s.ZugPos[z];
         }
@@ -397,7 +397,7 @@ bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht) {
     const int d = s.ZugRicht[z];
     if (schritt == Schritt::Annahme) {
         Zug neu{z, d, d == 1 ? 0 : 2, true, false};
-        neu.reihe = 1000.0 + (d == 1 ? s.ZugBf0[z] : s.ZugBf4[z]) / 10000.0;
+        neu.reihe = 1000.0 + zeitAmEinstieg(s, z) / 10000.0;
         l.zuege.push_back(neu);
         return aufloesen(s, l);
     }

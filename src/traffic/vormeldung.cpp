@@ -60,16 +60,6 @@ bool hinweisFrei(const Game& g) {
     return g.ui.frmHinweis.tag < "3";
 }
 
-// The train's timetable minute at the end of the line where it enters, 0 for a train that has
-// no direction today.
-int zeitAmEinstieg(const State& s, int slot) {
-    if (s.ZugRicht[slot] == 1)
-        return s.ZugBf0[slot];
-    if (s.ZugRicht[slot] == 2)
-        return s.ZugBf4[slot];
-    return 0;
-}
-
 // Announced within the next six minutes of its (delayed) time at the border.
 bool faellig(const State& s, const Tafel& t, int slot) {
     return s.ZeitZeit > t.zeitAmRand[slot] + s.ZugVersp[slot] - 6;

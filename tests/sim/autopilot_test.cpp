@@ -39,6 +39,18 @@ std::string erste(const std::vector<std::string>& v) {
     return t;
 }
 
+// Seed 1 at 5x with the automatic dispatcher, on a day with no major disturbance and no fault
+// at the start but the walkway note: a day where only what a test arms or looks for happens.
+sim::RunOptions ruhigerTag() {
+    sim::RunOptions o;
+    o.seed = 1;
+    o.speed = 5;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.stoerungenAmStart.emplace();
+    return o;
+}
+
 // Watches for a locked line: a train that has not moved for a long time. A locomotive failure
 // holds its train up to 75 minutes and the fault help's stop a few more, so only longer waits
 // count; a lock keeps trains standing for hours.
@@ -80,12 +92,7 @@ class ArmedDisturbance : public ::testing::TestWithParam<Fall> {};
 TEST_P(ArmedDisturbance, HandledWithThePlayersMeans) {
     const Fall& f = GetParam();
     sim::Action arm{1, um(10, 0), "arm", f.arm, {}};
-    sim::RunOptions o;
-    o.seed = 1;
-    o.speed = 5;
-    o.ohneStoerungen = true;
-    o.autopilot = true;
-    o.stoerungenAmStart.emplace();
+    sim::RunOptions o = ruhigerTag();
     o.until = um(18, 0);  // the kinds that end by time have ended by then
     bool armed = false, zugeschlagen = false, beendet = false, nothalt = false;
     int16_t platziert = 0;  // Stoer(40) of the placement
@@ -172,12 +179,7 @@ void weiterspielen(test::FakePlatform& p, Game& g, std::vector<std::string>& ver
 // border is accepted no sooner than a train on time would be announced, six minutes before its
 // minute there (let in at once, it only stood that much longer in a loop).
 TEST(AutopilotPlan, AFreightTrainKeepsToItsPath) {
-    sim::RunOptions o;
-    o.seed = 1;
-    o.speed = 5;
-    o.ohneStoerungen = true;
-    o.autopilot = true;
-    o.stoerungenAmStart.emplace();
+    sim::RunOptions o = ruhigerTag();
     std::array<int, kSlots> gleisVorher{};
     std::array<int32_t, kSlots> angekommen{};
     std::array<int16_t, kSlots> statusVorher{};
