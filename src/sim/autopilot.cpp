@@ -438,7 +438,11 @@ bool abfahrtZeit(const State& s, int z, int bahnhof) {
             return true;
         return s.ZeitZeit >= minute - 1;
     }
-    if (s.ZugStatus[z] == 4)
+    // Standing there with its stop over. (Standing anywhere else it is not there yet: a through
+    // route set for it from the station before let it run on before its minute, into the path of
+    // the train the timetable has it wait for.)
+    const BahnhofDaten* hier = bahnhofDaten(static_cast<int>(s.ZugGleis[z]));
+    if (s.ZugStatus[z] == 4 && hier != nullptr && hier->frage == bahnhof)
         return true;
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
 }
@@ -512,6 +516,45 @@ bool anrufen(Game& g, int z, int anweisung) {
         return false;
     }
     return bedienen(g, "frmTeleFdl.cmdOK");
+}
+
+// Whether train z stands in its station track with its exit route set, while its leaving would
+// lock the line and its staying would not. The dispatcher sets no such route, but a player before
+// him may have (a regional train given its exit towards Debschwitz while a freight train runs into
+// Debschwitz 11: once there, the freight train bars the regional train from every track of the
+// station, and the regional train bars its way on), and a train stopped by the fault help stands
+// with its route still set.
+bool ausfahrtZuruecknehmen(const State& s, int z) {
+    const int d = s.ZugRicht[z];
+    const int t = static_cast<int>(s.ZugGleis[z]);
+    const BahnhofDaten* b = bahnhofDaten(t);
+    if (b == nullptr || (d != 1 && d != 2) || s.GleisZug[t] != z || s.ZugGeschw[z] != 0.0f)
+        return false;
+    if (!ausweg::ausfahrtGesetzt(s, t, d) || !faehrtWeiter(s, z, b->frage, d))
+        return false;
+    return !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht) &&
+           ausweg::auswegOhneAusfahrt(s, z, sicht);
+}
+
+// Takes such a route back as a player would: an exit route is taken back only from a held train,
+// so its driver is first told to hold ("Halten zwecks Signalrücknahme"; a train stopped by the
+// fault help is let go first: only a train in its ordinary run can be told to hold), then the
+// track is clicked and the question answered yes. Once the route is gone the driver is let go
+// again (see anweisungFuer): the exit signal at danger holds the train.
+bool fahrstrasseZuruecknehmen(Game& g) {
+    State& s = g.s;
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (!aktiv(s, z) || !ausfahrtZuruecknehmen(s, z))
+            continue;
+        const int bem = s.ZugBem[z];
+        if (bem == 13)
+            return anrufen(g, z, 6);
+        if (bem != 9 && bem != 11 && bem != 15)
+            return anweisungPasst(s, z, 5) && anrufen(g, z, 5);
+        gleisKlicken(g, static_cast<int>(s.ZugGleis[z]));
+        return g.ui.frmFrage.visible && bedienen(g, "frmFrage.cmdJa");
+    }
+    return false;
 }
 
 bool hilfeLaeuft(const Game& g) {
@@ -610,6 +653,8 @@ bool befehlGeben(Game& g, int z) {
 int anweisungFuer(const Game& g, int z) {
     const State& s = g.s;
     const int bem = s.ZugBem[z];
+    if (bem == 11 && ausfahrtZuruecknehmen(s, z))
+        return -1;  // held for its route to be taken back
     if ((bem == 13 && !hilfeLaeuft(g)) || (bem == 11 && z != kMessZug))
         return anweisungPasst(s, z, 6) ? 6 : -1;
     if (bem == 4 || bem == 9)
@@ -660,6 +705,8 @@ void autopilot(Game& g) {
         return;
     if (stoerungsHilfe(g) || hilfeLaeuft(g))
         return;  // the help resets the station's routes: none are set meanwhile
+    if (fahrstrasseZuruecknehmen(g))
+        return;
     fahrerAnweisen(g);
     if (g.ui.frmEinfahrt.visible || g.s.FahrStr[0] != 0)
         return;  // one request at a time

@@ -143,20 +143,18 @@ int bahnhofVon(int gleis) {
 }
 
 // The train of direction d standing in station p whose exit route towards the next station is
-// set: it runs through into the track reserved there.
-Zug* ausfahrtGestellt(const State& s, Lage& l, int p, int d) {
+// set: it runs through into the track reserved there. Not `bleibt`, seen without its route.
+Zug* ausfahrtGestellt(const State& s, Lage& l, int p, int d, int bleibt) {
     if (p < 0 || p > 2)
         return nullptr;
     const BahnhofDaten& b = kBahnhoefe[static_cast<size_t>(p)];
-    if (s.FahrStr[d == 1 ? b.ostGleis : b.westGleis] != d)
-        return nullptr;
     for (size_t i = 0; i < 4; ++i) {
         const int t = b.gleise[i];
         const int z = l.belegt[static_cast<size_t>(p)][i];
-        if (t == 0 || z <= 0 || s.FahrStr[d == 1 ? t + 5 : t] != d)
+        if (t == 0 || z <= 0 || !ausfahrtGesetzt(s, t, d))
             continue;
         for (Zug& m : l.zuege) {
-            if (m.slot == z && m.richt == d && !m.unterwegs && !m.fertig)
+            if (m.slot == z && m.slot != bleibt && m.richt == d && !m.unterwegs && !m.fertig)
                 return &m;
         }
     }
@@ -172,7 +170,7 @@ Zug* ausfahrtGestellt(const State& s, Lage& l, int p, int d) {
 // of a station are reserved in one direction the route is not plain, and the look ahead chooses.
 // The stations are taken in the direction of travel, so that a train placed in one can be found
 // there as the one that runs through to the next.
-void gestellteEinfahrten(const State& s, Lage& l) {
+void gestellteEinfahrten(const State& s, Lage& l, int bleibt) {
     for (int d : {1, 2}) {
         for (int k = 0; k < 3; ++k) {
             const int b = d == 1 ? k : 2 - k;
@@ -195,17 +193,31 @@ void gestellteEinfahrten(const State& s, Lage& l) {
                     erster = &m;
             }
             if (erster == nullptr) {
-                erster = ausfahrtGestellt(s, l, d == 1 ? b - 1 : b + 1, d);
+                erster = ausfahrtGestellt(s, l, d == 1 ? b - 1 : b + 1, d, bleibt);
                 if (erster == nullptr)
                     continue;
                 abfahren(l, *erster);
             }
             einfahren(s, l, *erster, b, static_cast<size_t>(gleis));
+            // A through route: it runs on towards the next station without a stop.
+            const int t = kBahnhoefe[bi].gleise[static_cast<size_t>(gleis)];
+            if (!erster->fertig && ausfahrtGesetzt(s, t, d)) {
+                abfahren(l, *erster);
+                erster->reihe = 500.0;
+            }
         }
     }
 }
 
-Lage aufnehmen(const State& s, Sicht sicht) {
+// Whether train z, in station track t, has its exit route set and nothing holding it (no fault
+// help's stop, hold order or fault of its own, which all make it a special case, status 9): it
+// leaves as soon as its stop is over.
+bool faehrtAus(const State& s, int z, int t) {
+    return s.ZugStatus[z] >= 3 && s.ZugStatus[z] <= 7 && ausfahrtGesetzt(s, t, s.ZugRicht[z]);
+}
+
+// `bleibt`: a train seen in its station track even with its exit route set (0 for none).
+Lage aufnehmen(const State& s, Sicht sicht, int bleibt = 0) {
     Lage l;
     for (size_t b = 0; b < 3; ++b) {
         for (size_t i = 0; i < 4; ++i) {
@@ -238,6 +250,15 @@ Lage aufnehmen(const State& s, Sicht sicht) {
             freigeben(l, m.bahnhof, z);
             imGleis = false;
         }
+        // Its exit route set, it is as good as on its way: seen standing, its track went to no
+        // one, but the line ahead was judged as if it would never come (a train accepted from the
+        // other end towards the one free track it was about to take).
+        if (imGleis && z != bleibt && faehrtAus(s, z, gleis)) {
+            abfahren(l, m);
+            m.reihe = 500.0;  // behind the trains already in the section
+            l.zuege.push_back(m);
+            continue;
+        }
         if (!imGleis) {
             int ziel = -1;
             if (s.ZugStatus[z] == 2 || gleis == 0)
@@ -266,7 +287,7 @@ Lage aufnehmen(const State& s, Sicht sicht) {
                 belegt = kGesperrt;
         }
     }
-    gestellteEinfahrten(s, l);
+    gestellteEinfahrten(s, l, bleibt);
     return l;
 }
 
@@ -388,6 +409,15 @@ bool faehrtWeiter(const State& s, int z, int bahnhof, int d) {
     return false;
 }
 
+bool ausfahrtGesetzt(const State& s, int t, int d) {
+    const BahnhofDaten* b = bahnhofDaten(t);
+    if (b == nullptr)
+        return false;
+    const int linie = d == 1 ? b->ostGleis : b->westGleis;
+    const int kehle = d == 1 ? t + 5 : t;
+    return s.FahrStr[linie] == d && s.FahrStr[kehle] == d;
+}
+
 bool auswegDa(const State& s, Sicht sicht) {
     return aufloesen(s, aufnehmen(s, sicht));
 }
@@ -401,13 +431,21 @@ bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht) {
         l.zuege.push_back(neu);
         return aufloesen(s, l);
     }
+    // A train standing in a station whose route runs through into a track reserved at the next
+    // one is already there in the look ahead (see gestellteEinfahrten): it leaves the station it
+    // stands in, not that one. (A train still on its way in leaves the track it is placed in.)
+    const int steht = bahnhofVon(static_cast<int>(s.ZugGleis[z]));
     for (Zug& m : l.zuege) {
-        if (m.slot != z || m.unterwegs)
+        if (m.slot != z || m.unterwegs || (steht >= 0 && m.bahnhof != steht))
             continue;
         abfahren(l, m);
         m.reihe = 500.0;  // behind the trains already in the section
     }
     return aufloesen(s, l);
+}
+
+bool auswegOhneAusfahrt(const State& s, int z, Sicht sicht) {
+    return aufloesen(s, aufnehmen(s, sicht, z));
 }
 
 bool auswegBleibtImGleis(const State& s, int z, int t, Sicht sicht) {

@@ -6,6 +6,9 @@ struct State;
 
 namespace ausweg {
 
+// Whether the exit route from station track t in direction d is set.
+bool ausfahrtGesetzt(const State& s, int t, int d);
+
 // Whether a train of `laenge` metres can stand in a station track of `gleisLaenge` metres with
 // its entry route released behind it. The route goes once the rear has passed the exit signal
 // that stands at the end it came in by, and only for a train at least 5 m shorter than its track. A
@@ -50,6 +53,10 @@ enum class Sicht {
 // The look ahead is greedy (the first train that can move moves): it may call a step unsafe that
 // a cleverer order of moves would allow, never the other way round.
 bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht = Sicht::Jetzt);
+
+// Whether the line has a way out with train z kept in the station track it stands in, its exit
+// route taken back. (A train standing with its exit route set is otherwise seen as on its way.)
+bool auswegOhneAusfahrt(const State& s, int z, Sicht sicht = Sicht::Jetzt);
 
 // Whether the line keeps a way out when train z, on its way into a station, takes station track t
 // there (and no other).

@@ -24,12 +24,20 @@
 namespace wl {
 namespace {
 
-// Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer). Some it
-// still does not finish: of the others tried here 2, 5, 7 and 20.
-constexpr uint64_t kUebernahmeSeeds[] = {9, 10, 13, 16};
+// Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer). Of the
+// first twenty it still does not finish seed 5 at this speed.
+constexpr uint64_t kUebernahmeSeeds[] = {1, 3, 9, 10, 13, 16};
 
 int32_t um(int h, int m) {
     return h * 3600 + m * 60;
+}
+
+int slotVon(const State& s, int nummer) {
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (s.ZugNr[z] == nummer)
+            return z;
+    }
+    return 0;
 }
 
 std::string erste(const std::vector<std::string>& v) {
@@ -232,6 +240,55 @@ TEST(AutopilotPlan, AFreightTrainKeepsToItsPath) {
     EXPECT_GT(amRandGewartet, 0);
 }
 
+// A stopping train is sent on from a station only once it stands there with its stop over, or its
+// minute there has come. On a day with every train on time the steam special 80902 (Bieblach
+// 09:41, Langenberg 09:45) waits in Bieblach for RE 3056 from Langenberg (there 09:37, in Bieblach
+// 09:42), as the timetable has them cross. A through route set while it still stood in Zwötzen
+// sent it on at once, and the RE waited eight minutes at the border for the line to Langenberg.
+TEST(AutopilotPlan, AStoppingTrainWaitsForItsCrossing) {
+    sim::RunOptions o;
+    o.seed = 12;
+    o.speed = 1;
+    o.ohneStoerungen = true;
+    o.autopilot = true;
+    o.until = um(10, 0);
+    bool puenktlich = false;
+    int special = 0, re = 0;
+    int32_t specialFort = 0, reInBieblach = 0, reAufDerStrecke = 0;
+    o.afterTick = [&](Game& g) {
+        State& s = g.s;
+        if (!puenktlich && s.Spiel == 1) {
+            for (int z = 1; z <= kMessZug; ++z) {
+                if (z != 41 && z != 42) {  // these two stand in Zwötzen overnight
+                    s.ZugVerspEin[z] = 0;
+                    s.ZugVersp[z] = 0;
+                }
+            }
+            special = slotVon(s, 80902);
+            re = slotVon(s, 3056);
+            puenktlich = true;
+        }
+        if (special == 0 || re == 0)
+            return;
+        const float gleisSpecial = s.ZugGleis[special], gleisRe = s.ZugGleis[re];
+        if (specialFort == 0 && (gleisSpecial == 7.0f || gleisSpecial == 8.0f))
+            specialFort = s.ZeitWert;
+        if (reAufDerStrecke == 0 && gleisRe > 0.0f && gleisRe < 40.0f)
+            reAufDerStrecke = s.ZeitWert;
+        if (reInBieblach == 0 && (gleisRe == 31.0f || gleisRe == 32.0f))
+            reInBieblach = s.ZeitWert;
+    };
+    test::FakePlatform platform;
+    Game g(platform, o.seed);
+    ASSERT_TRUE(sim::run(platform, g, o).started);
+    ASSERT_NE(special, 0);
+    ASSERT_NE(reInBieblach, 0);
+    EXPECT_LE(reAufDerStrecke, um(9, 38)) << sim::clockText(reAufDerStrecke);
+    EXPECT_TRUE(specialFort == 0 || reInBieblach < specialFort)
+        << "80902 left Bieblach at " << sim::clockText(specialFort) << ", 3056 came at "
+        << sim::clockText(reInBieblach);
+}
+
 // The game loaded from a save takes over wherever the day stood: a day saved at 17:20 used to
 // fill Zwötzen with four trains waiting for each other after the load.
 TEST(AutopilotTakesOver, LoadedGamePlaysToTheEnd) {
@@ -297,10 +354,10 @@ void zufallsSpieler(Game& g, std::mt19937& wuerfel) {
             g, *bereit[std::uniform_int_distribution<size_t>(0, bereit.size() - 1)(wuerfel)]);
 }
 
-// Seeds 1, 2 and 4 still end locked or suspended after their random mornings: the dispatcher does
-// not yet take over from every state. These three it finishes.
+// Seeds 1 and 4 still end locked or suspended after their random mornings: the dispatcher does
+// not yet take over from every state. Of the first twelve it finishes the others.
 TEST(AutopilotTakesOver, AfterARandomPlayersMorning) {
-    for (uint64_t seed : {3u, 5u, 6u}) {
+    for (uint64_t seed : {2u, 3u, 5u, 6u, 7u}) {
         std::mt19937 wuerfel(static_cast<unsigned>(seed));
         const int32_t uebergabe = um(8, 0);
         sim::RunOptions o;
@@ -351,6 +408,61 @@ TEST(AutopilotTakesOver, AfterTheRunnersRandomPlayer) {
         EXPECT_EQ(r.endReason, "evaluation") << "seed " << seed;
         EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt) << "seed " << seed;
     }
+}
+
+// The runner's random player of seed 9 leaves RB 6401 standing in Zwötzen 21, stopped by the
+// fault help, with its exit towards Debschwitz set, while freight 45071 runs into Debschwitz 11.
+// Sent on, the regional train could take no Debschwitz track beside the freight train in 11
+// (passengers may not cross a track a freight train stands in), and the freight train could not
+// leave towards it: the two waited for each other all day. The dispatcher holds 6401, takes its
+// route back, lets 45071 through first and finishes the day.
+TEST(AutopilotTakesOver, TakesBackAnExitRouteThatWouldLockTheLine) {
+    test::TempFolder ordner;
+    test::FakePlatform platform;
+    platform.dataDir = ordner.path;
+    Game g(platform, 9);
+    sim::ZufallsSpieler spieler(9);
+    sim::RunOptions o;
+    o.seed = 9;
+    o.speed = 1;
+    int rb = 0, gz = 0;
+    bool vorgefunden = false, zurueckgenommen = false;
+    int32_t rbAufDerStrecke = 0, gzAufDerStrecke = 0;
+    auto aufStrecke3oder4 = [](const State& s, int z) {
+        return s.ZugGleis[z] == 3.0f || s.ZugGleis[z] == 4.0f;
+    };
+    o.afterTick = [&](Game& spiel) {
+        State& s = spiel.s;
+        if (s.ZeitWert < um(8, 0)) {
+            spieler.spielen(spiel);
+            return;
+        }
+        if (rb == 0) {
+            rb = slotVon(s, 6401);
+            gz = slotVon(s, 45071);
+            // Zwötzen 21's exit to the west: line element 4 and its throat element 21 set for
+            // direction 2; Debschwitz 11 entered from the west: line element 2, throat element 11.
+            vorgefunden = rb != 0 && gz != 0 && s.GleisZug[21] == rb && s.FahrStr[4] == 2 &&
+                          s.FahrStr[21] == 2 && s.FahrStr[2] == 1 && s.FahrStr[11] == 1;
+        }
+        autopilot(spiel);
+        if (!vorgefunden)
+            return;
+        zurueckgenommen = zurueckgenommen || (s.FahrStr[21] == 0 && s.GleisZug[21] == rb);
+        if (rbAufDerStrecke == 0 && aufStrecke3oder4(s, rb))
+            rbAufDerStrecke = s.ZeitWert;
+        if (gzAufDerStrecke == 0 && aufStrecke3oder4(s, gz))
+            gzAufDerStrecke = s.ZeitWert;
+    };
+    auto r = sim::run(platform, g, o);
+    ASSERT_TRUE(r.started);
+    ASSERT_TRUE(vorgefunden) << "the random morning no longer leaves this state";
+    EXPECT_TRUE(zurueckgenommen);
+    ASSERT_NE(gzAufDerStrecke, 0);
+    EXPECT_LT(gzAufDerStrecke, rbAufDerStrecke) << "45071 passes before 6401 leaves Zwötzen";
+    EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
+    EXPECT_EQ(r.endReason, "evaluation");
+    EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt);
 }
 
 // What a player may leave when the dispatcher takes the seat at 06:00: the restart question open
