@@ -528,7 +528,7 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
     const int d = s.ZugRicht[z];
     const int t = static_cast<int>(s.ZugGleis[z]);
     const BahnhofDaten* b = bahnhofDaten(t);
-    if (b == nullptr || (d != 1 && d != 2) || s.GleisZug[t] != z || s.ZugGeschw[z] != 0.0f)
+    if (b == nullptr || (d != 1 && d != 2) || s.GleisZug[t] != z)
         return false;
     if (!ausweg::ausfahrtGesetzt(s, t, d) || !faehrtWeiter(s, z, b->frage, d))
         return false;
@@ -536,22 +536,59 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
            ausweg::auswegOhneAusfahrt(s, z, sicht);
 }
 
-// Takes such a route back as a player would: an exit route is taken back only from a held train,
-// so its driver is first told to hold ("Halten zwecks Signalrücknahme"; a train stopped by the
-// fault help is let go first: only a train in its ordinary run can be told to hold), then the
-// track is clicked and the question answered yes. Once the route is gone the driver is let go
-// again (see anweisungFuer): the exit signal at danger holds the train.
+// Whether train z stands on the line track before Debschwitz with its entry route set into a
+// track its passengers may not be let into (a player set it before the dispatcher took over, and
+// an emergency stop or the fault help's stop holds the train in front of the signal): let go, it
+// runs in, and the dispatcher is suspended.
+bool einfahrtZuruecknehmen(const State& s, int z) {
+    const int d = s.ZugRicht[z];
+    const BahnhofDaten& b = kBahnhoefe[0];
+    const int L = d == 1 ? b.westGleis : b.ostGleis;
+    if ((d != 1 && d != 2) || s.GleisZug[L] != z || s.FahrStr[L] != d)
+        return false;
+    for (int t : b.gleise) {
+        if (t != 0 && s.GleisZug[t] == kReserviert && s.GleisRicht[t] == d &&
+            s.FahrStr[d == 1 ? t : t + 5] == d)
+            return !debschwitzSicher(s, t, z);
+    }
+    return false;
+}
+
+// The track label to click to take back a route of train z that must not be used (see above):
+// its station track for its exit route, the line track it stands on for its entry route; 0 for
+// none.
+int zuruecknehmenBei(const State& s, int z) {
+    if (ausfahrtZuruecknehmen(s, z))
+        return static_cast<int>(s.ZugGleis[z]);
+    return einfahrtZuruecknehmen(s, z) ? static_cast<int>(s.ZugGleis[z]) : 0;
+}
+
+// Takes such a route back as a player would: a route is taken back only from a held train, so its
+// driver is first told to hold ("Halten zwecks Signalrücknahme"), then the track is clicked and
+// the question answered yes. Only a train in its ordinary run can be told to hold: one stopped by
+// the fault help or an emergency stop is let go first, and held in the next second, before it has
+// gone more than a few metres. Once the route is gone the driver is let go again (see
+// anweisungFuer): the signal at danger holds the train.
 bool fahrstrasseZuruecknehmen(Game& g) {
     State& s = g.s;
     for (int z = 1; z <= kMessZug; ++z) {
-        if (!aktiv(s, z) || !ausfahrtZuruecknehmen(s, z))
+        const int gleis = aktiv(s, z) ? zuruecknehmenBei(s, z) : 0;
+        if (gleis == 0)
             continue;
+        // An exit route may also be taken back from a train still in the emergency stop or
+        // separated; an entry route only from a held one.
         const int bem = s.ZugBem[z];
-        if (bem == 13)
-            return anrufen(g, z, 6);
-        if (bem != 9 && bem != 11 && bem != 15)
+        const bool ausfahrt = gleis >= 11;
+        if (bem != 11 && !(ausfahrt && (bem == 9 || bem == 15))) {
+            if (bem == 13)
+                return anrufen(g, z, 6);
+            if (bem == 9)
+                return anweisungPasst(s, z, 7) && anrufen(g, z, 7);
             return anweisungPasst(s, z, 5) && anrufen(g, z, 5);
-        gleisKlicken(g, static_cast<int>(s.ZugGleis[z]));
+        }
+        if (s.ZugGeschw[z] != 0.0f)
+            return false;  // held, still braking
+        gleisKlicken(g, gleis);
         return g.ui.frmFrage.visible && bedienen(g, "frmFrage.cmdJa");
     }
     return false;
@@ -653,7 +690,7 @@ bool befehlGeben(Game& g, int z) {
 int anweisungFuer(const Game& g, int z) {
     const State& s = g.s;
     const int bem = s.ZugBem[z];
-    if (bem == 11 && ausfahrtZuruecknehmen(s, z))
+    if (bem == 11 && zuruecknehmenBei(s, z) != 0)
         return -1;  // held for its route to be taken back
     if ((bem == 13 && !hilfeLaeuft(g)) || (bem == 11 && z != kMessZug))
         return anweisungPasst(s, z, 6) ? 6 : -1;

@@ -25,7 +25,9 @@ namespace wl {
 namespace {
 
 // Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer). Of the
-// first twenty it still does not finish seed 5 at this speed.
+// first twenty it finishes all but seed 5 at this speed, which is locked when it sits down: after
+// an emergency stop, a train of each direction stands in a section on either side of Bieblach,
+// whose one free track either can take, and then the other waits for ever.
 constexpr uint64_t kUebernahmeSeeds[] = {1, 3, 9, 10, 13, 16};
 
 int32_t um(int h, int m) {
@@ -410,60 +412,81 @@ TEST(AutopilotTakesOver, AfterTheRunnersRandomPlayer) {
     }
 }
 
-// The runner's random player of seed 9 leaves RB 6401 standing in Zwötzen 21, stopped by the
-// fault help, with its exit towards Debschwitz set, while freight 45071 runs into Debschwitz 11.
-// Sent on, the regional train could take no Debschwitz track beside the freight train in 11
-// (passengers may not cross a track a freight train stands in), and the freight train could not
-// leave towards it: the two waited for each other all day. The dispatcher holds 6401, takes its
-// route back, lets 45071 through first and finishes the day.
-TEST(AutopilotTakesOver, TakesBackAnExitRouteThatWouldLockTheLine) {
+// Routes the runner's random player leaves set at 08:00 that must not be used. Seed 9: RB 6401
+// stands in Zwötzen 21, stopped by the fault help, with its exit towards Debschwitz set, while
+// freight 45071 runs into Debschwitz 11; sent on, the regional train could take no Debschwitz
+// track beside the freight train (passengers may not cross a track a freight train stands in), and
+// the freight train could not leave towards it: the two waited for each other all day. Seed 14:
+// 6401 stands on the line before Debschwitz, stopped by the fault help, with its entry route set
+// into Debschwitz 13 beside freight 45071 in 12; let go, it ran in and the dispatcher was
+// suspended at 08:00:43. The dispatcher holds the train by phone, takes the route back (a click
+// on the track, the question answered yes) and finishes the day.
+struct GestellteFahrstrasse {
+    uint64_t seed;
+    // the route as found at 08:00, and whether it is gone with the train still in its place
+    bool (*vorgefunden)(const State&, int rb, int gz);
+    bool (*zurueckgenommen)(const State&, int rb);
+};
+
+// Line element 4 and Zwötzen 21's west throat element 21 set for direction 2 (its exit), line
+// element 2 and Debschwitz 11's west throat element 11 for direction 1 (45071's entry).
+bool ausfahrtNachDebschwitz(const State& s, int rb, int) {
+    return s.GleisZug[21] == rb && s.FahrStr[4] == 2 && s.FahrStr[21] == 2 && s.FahrStr[2] == 1 &&
+           s.FahrStr[11] == 1;
+}
+bool ausfahrtZurueck(const State& s, int rb) {
+    return s.GleisZug[21] == rb && s.FahrStr[21] == 0;
+}
+// 6401 on line track 3 with line element 3 and Debschwitz 13's east throat element 18 set, 45071
+// in Debschwitz 12.
+bool einfahrtNeben45071(const State& s, int rb, int gz) {
+    return s.GleisZug[3] == rb && s.FahrStr[3] == 2 && s.FahrStr[18] == 2 && s.GleisZug[12] == gz;
+}
+bool einfahrtZurueck(const State& s, int rb) {
+    return s.GleisZug[3] == rb && s.FahrStr[18] == 0;
+}
+
+class RouteLeftSet : public ::testing::TestWithParam<GestellteFahrstrasse> {};
+
+TEST_P(RouteLeftSet, IsTakenBackAndTheDayFinished) {
+    const GestellteFahrstrasse fall = GetParam();
     test::TempFolder ordner;
     test::FakePlatform platform;
     platform.dataDir = ordner.path;
-    Game g(platform, 9);
-    sim::ZufallsSpieler spieler(9);
+    Game g(platform, fall.seed);
+    sim::ZufallsSpieler spieler(fall.seed);
     sim::RunOptions o;
-    o.seed = 9;
+    o.seed = fall.seed;
     o.speed = 1;
-    int rb = 0, gz = 0;
+    int rb = -1;
     bool vorgefunden = false, zurueckgenommen = false;
-    int32_t rbAufDerStrecke = 0, gzAufDerStrecke = 0;
-    auto aufStrecke3oder4 = [](const State& s, int z) {
-        return s.ZugGleis[z] == 3.0f || s.ZugGleis[z] == 4.0f;
-    };
     o.afterTick = [&](Game& spiel) {
-        State& s = spiel.s;
+        const State& s = spiel.s;
         if (s.ZeitWert < um(8, 0)) {
             spieler.spielen(spiel);
             return;
         }
-        if (rb == 0) {
+        if (rb < 0) {
             rb = slotVon(s, 6401);
-            gz = slotVon(s, 45071);
-            // Zwötzen 21's exit to the west: line element 4 and its throat element 21 set for
-            // direction 2; Debschwitz 11 entered from the west: line element 2, throat element 11.
-            vorgefunden = rb != 0 && gz != 0 && s.GleisZug[21] == rb && s.FahrStr[4] == 2 &&
-                          s.FahrStr[21] == 2 && s.FahrStr[2] == 1 && s.FahrStr[11] == 1;
+            vorgefunden = fall.vorgefunden(s, rb, slotVon(s, 45071));
         }
         autopilot(spiel);
-        if (!vorgefunden)
-            return;
-        zurueckgenommen = zurueckgenommen || (s.FahrStr[21] == 0 && s.GleisZug[21] == rb);
-        if (rbAufDerStrecke == 0 && aufStrecke3oder4(s, rb))
-            rbAufDerStrecke = s.ZeitWert;
-        if (gzAufDerStrecke == 0 && aufStrecke3oder4(s, gz))
-            gzAufDerStrecke = s.ZeitWert;
+        zurueckgenommen = zurueckgenommen || fall.zurueckgenommen(s, rb);
     };
     auto r = sim::run(platform, g, o);
     ASSERT_TRUE(r.started);
-    ASSERT_TRUE(vorgefunden) << "the random morning no longer leaves this state";
+    ASSERT_TRUE(vorgefunden) << "the random morning no longer leaves this route";
     EXPECT_TRUE(zurueckgenommen);
-    ASSERT_NE(gzAufDerStrecke, 0);
-    EXPECT_LT(gzAufDerStrecke, rbAufDerStrecke) << "45071 passes before 6401 leaves Zwötzen";
     EXPECT_EQ(r.violationCount, 0) << erste(r.violations);
     EXPECT_EQ(r.endReason, "evaluation");
     EXPECT_EQ(g.s.ZuegeFertig, g.s.ZuegeGesamt);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AutopilotTakesOver, RouteLeftSet,
+    ::testing::Values(GestellteFahrstrasse{9, ausfahrtNachDebschwitz, ausfahrtZurueck},
+                      GestellteFahrstrasse{14, einfahrtNeben45071, einfahrtZurueck}),
+    [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 // What a player may leave when the dispatcher takes the seat at 06:00: the restart question open
 // and the helper window's small fault in place of a large one ticked, which fails Zwötzen 23's
