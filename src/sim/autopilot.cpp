@@ -533,23 +533,34 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
     if (!ausweg::ausfahrtGesetzt(s, t, d) || !faehrtWeiter(s, z, b->frage, d))
         return false;
     return !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht) &&
-           ausweg::auswegOhneAusfahrt(s, z, sicht);
+           ausweg::auswegOhneFahrstrasse(s, z, sicht);
 }
 
-// Whether train z stands on the line track before Debschwitz with its entry route set into a
-// track its passengers may not be let into (a player set it before the dispatcher took over, and
-// an emergency stop or the fault help's stop holds the train in front of the signal): let go, it
-// runs in, and the dispatcher is suspended.
+// Whether train z is on the line track in front of a station with its entry route set into a
+// track it must not take: one its passengers may not be let into at Debschwitz (let go, it runs
+// in, and the dispatcher is suspended), or one with which the line has no way out while it has
+// one with the train free to take another (a regional train routed into Debschwitz 13 with a
+// freight train waiting on the other side: once the regional train stands there, the freight
+// train may take no track beside it, and the regional train cannot leave past it). A player sets
+// such routes; an emergency stop or the fault help's stop holds the train in front of the signal
+// when the dispatcher takes over.
 bool einfahrtZuruecknehmen(const State& s, int z) {
     const int d = s.ZugRicht[z];
-    const BahnhofDaten& b = kBahnhoefe[0];
-    const int L = d == 1 ? b.westGleis : b.ostGleis;
-    if ((d != 1 && d != 2) || s.GleisZug[L] != z || s.FahrStr[L] != d)
+    if (d != 1 && d != 2)
         return false;
-    for (int t : b.gleise) {
-        if (t != 0 && s.GleisZug[t] == kReserviert && s.GleisRicht[t] == d &&
-            s.FahrStr[d == 1 ? t : t + 5] == d)
-            return !debschwitzSicher(s, t, z);
+    for (const BahnhofDaten& b : kBahnhoefe) {
+        const int L = d == 1 ? b.westGleis : b.ostGleis;
+        if (s.GleisZug[L] != z || s.FahrStr[L] != d)
+            continue;
+        for (int t : b.gleise) {
+            if (t == 0 || s.GleisZug[t] != kReserviert || s.GleisRicht[t] != d ||
+                s.FahrStr[d == 1 ? t : t + 5] != d)
+                continue;
+            if (b.frage == 10 && !debschwitzSicher(s, t, z))
+                return true;
+            // notlage: the line has no way out as it stands, the route with it
+            return notlage && ausweg::auswegOhneFahrstrasse(s, z, sicht);
+        }
     }
     return false;
 }

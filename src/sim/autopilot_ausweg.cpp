@@ -192,6 +192,8 @@ void gestellteEinfahrten(const State& s, Lage& l, int bleibt) {
                     (!erster || m.reihe < erster->reihe))
                     erster = &m;
             }
+            if (erster != nullptr && erster->slot == bleibt)
+                continue;  // seen without its entry route: it may take any track
             if (erster == nullptr) {
                 erster = ausfahrtGestellt(s, l, d == 1 ? b - 1 : b + 1, d, bleibt);
                 if (erster == nullptr)
@@ -216,7 +218,8 @@ bool faehrtAus(const State& s, int z, int t) {
     return s.ZugStatus[z] >= 3 && s.ZugStatus[z] <= 7 && ausfahrtGesetzt(s, t, s.ZugRicht[z]);
 }
 
-// `bleibt`: a train seen in its station track even with its exit route set (0 for none).
+// `bleibt`: a train seen without the route set for it (0 for none): standing in its station track
+// even with its exit route set, or on its way into a station free to take any track.
 Lage aufnehmen(const State& s, Sicht sicht, int bleibt = 0) {
     Lage l;
     for (size_t b = 0; b < 3; ++b) {
@@ -444,7 +447,7 @@ bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht) {
     return aufloesen(s, l);
 }
 
-bool auswegOhneAusfahrt(const State& s, int z, Sicht sicht) {
+bool auswegOhneFahrstrasse(const State& s, int z, Sicht sicht) {
     return aufloesen(s, aufnehmen(s, sicht, z));
 }
 

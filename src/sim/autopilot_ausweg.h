@@ -54,9 +54,10 @@ enum class Sicht {
 // a cleverer order of moves would allow, never the other way round.
 bool auswegBleibt(const State& s, int z, Schritt schritt, Sicht sicht = Sicht::Jetzt);
 
-// Whether the line has a way out with train z kept in the station track it stands in, its exit
-// route taken back. (A train standing with its exit route set is otherwise seen as on its way.)
-bool auswegOhneAusfahrt(const State& s, int z, Sicht sicht = Sicht::Jetzt);
+// Whether the line has a way out with the route set for train z taken back: kept in the station
+// track it stands in (a train standing with its exit route set is otherwise seen as on its way),
+// or, on its way into a station, free to take any track there.
+bool auswegOhneFahrstrasse(const State& s, int z, Sicht sicht = Sicht::Jetzt);
 
 // Whether the line keeps a way out when train z, on its way into a station, takes station track t
 // there (and no other).

@@ -24,11 +24,9 @@
 namespace wl {
 namespace {
 
-// Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer). Of the
-// first twenty it finishes all but seed 5 at this speed, which is locked when it sits down: after
-// an emergency stop, a train of each direction stands in a section on either side of Bieblach,
-// whose one free track either can take, and then the other waits for ever.
-constexpr uint64_t kUebernahmeSeeds[] = {1, 3, 9, 10, 13, 16};
+// Random mornings the automatic dispatcher finishes (see AfterTheRunnersRandomPlayer); at this
+// speed it finishes each of the first thirty.
+constexpr uint64_t kUebernahmeSeeds[] = {1, 3, 5, 9, 10, 13, 16};
 
 int32_t um(int h, int m) {
     return h * 3600 + m * 60;
@@ -419,10 +417,13 @@ TEST(AutopilotTakesOver, AfterTheRunnersRandomPlayer) {
 // the freight train could not leave towards it: the two waited for each other all day. Seed 14:
 // 6401 stands on the line before Debschwitz, stopped by the fault help, with its entry route set
 // into Debschwitz 13 beside freight 45071 in 12; let go, it ran in and the dispatcher was
-// suspended at 08:00:43. The dispatcher holds the train by phone, takes the route back (a click
-// on the track, the question answered yes) and finishes the day.
+// suspended at 08:00:43. Seed 21 at 5x: the same route with 45071 waiting on the other side of
+// the empty station; once 6401 stood in 13, 45071 could take no track beside it, and 6401 could
+// not leave past it. The dispatcher holds the train by phone, takes the route back (a click on the
+// track, the question answered yes) and finishes the day.
 struct GestellteFahrstrasse {
     uint64_t seed;
+    int speed;
     // the route as found at 08:00, and whether it is gone with the train still in its place
     bool (*vorgefunden)(const State&, int rb, int gz);
     bool (*zurueckgenommen)(const State&, int rb);
@@ -442,6 +443,11 @@ bool ausfahrtZurueck(const State& s, int rb) {
 bool einfahrtNeben45071(const State& s, int rb, int gz) {
     return s.GleisZug[3] == rb && s.FahrStr[3] == 2 && s.FahrStr[18] == 2 && s.GleisZug[12] == gz;
 }
+// The same route, 45071 on line track 2 in front of the empty station.
+bool einfahrtGegenueber45071(const State& s, int rb, int gz) {
+    return s.GleisZug[3] == rb && s.FahrStr[3] == 2 && s.FahrStr[18] == 2 && s.GleisZug[2] == gz &&
+           s.GleisZug[11] == 0 && s.GleisZug[12] == 0;
+}
 bool einfahrtZurueck(const State& s, int rb) {
     return s.GleisZug[3] == rb && s.FahrStr[18] == 0;
 }
@@ -457,7 +463,7 @@ TEST_P(RouteLeftSet, IsTakenBackAndTheDayFinished) {
     sim::ZufallsSpieler spieler(fall.seed);
     sim::RunOptions o;
     o.seed = fall.seed;
-    o.speed = 1;
+    o.speed = fall.speed;
     int rb = -1;
     bool vorgefunden = false, zurueckgenommen = false;
     o.afterTick = [&](Game& spiel) {
@@ -484,8 +490,9 @@ TEST_P(RouteLeftSet, IsTakenBackAndTheDayFinished) {
 
 INSTANTIATE_TEST_SUITE_P(
     AutopilotTakesOver, RouteLeftSet,
-    ::testing::Values(GestellteFahrstrasse{9, ausfahrtNachDebschwitz, ausfahrtZurueck},
-                      GestellteFahrstrasse{14, einfahrtNeben45071, einfahrtZurueck}),
+    ::testing::Values(GestellteFahrstrasse{9, 1, ausfahrtNachDebschwitz, ausfahrtZurueck},
+                      GestellteFahrstrasse{14, 1, einfahrtNeben45071, einfahrtZurueck},
+                      GestellteFahrstrasse{21, 5, einfahrtGegenueber45071, einfahrtZurueck}),
     [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 // What a player may leave when the dispatcher takes the seat at 06:00: the restart question open
