@@ -566,12 +566,11 @@ bool einfahrtZuruecknehmen(const State& s, int z) {
 }
 
 // The track label to click to take back a route of train z that must not be used (see above):
-// its station track for its exit route, the line track it stands on for its entry route; 0 for
-// none.
+// the track it stands on, its station track for its exit route, the line track in front of the
+// station for its entry route; 0 for none.
 int zuruecknehmenBei(const State& s, int z) {
-    if (ausfahrtZuruecknehmen(s, z))
-        return static_cast<int>(s.ZugGleis[z]);
-    return einfahrtZuruecknehmen(s, z) ? static_cast<int>(s.ZugGleis[z]) : 0;
+    const bool zurueck = ausfahrtZuruecknehmen(s, z) || einfahrtZuruecknehmen(s, z);
+    return zurueck ? static_cast<int>(s.ZugGleis[z]) : 0;
 }
 
 // Takes such a route back as a player would: a route is taken back only from a held train, so its

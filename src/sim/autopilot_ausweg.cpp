@@ -143,7 +143,8 @@ int bahnhofVon(int gleis) {
 }
 
 // The train of direction d standing in station p whose exit route towards the next station is
-// set: it runs through into the track reserved there. Not `bleibt`, seen without its route.
+// set, held there (one free to go is on its way already, see aufnehmen): it runs through into the
+// track reserved there. Not `bleibt`, seen without its route.
 Zug* ausfahrtGestellt(const State& s, Lage& l, int p, int d, int bleibt) {
     if (p < 0 || p > 2)
         return nullptr;
