@@ -134,6 +134,11 @@ void weiterNachNothalt(State& s, int i) {
         (zwischen(pos, 3.3, 3.7) || zwischen(pos, 7.1, 7.6) || zwischen(pos, 12.3, 12.9) ||
          zwischen(pos, 18.0, 18.4) || zwischen(pos, 20.5, 21.1))) {
         s.ZugStatus[i] = 3;
+        // At the Lusan and Leumnitz halts the stop ends only for a train whose target lies at
+        // the halt; with the target at the next signal it stood at the platform for ever, and no
+        // instruction could move it. (A station's stop ends by its exit signal and minute.)
+        if (zwischen(pos, 3.3, 3.7) || zwischen(pos, 18.0, 18.4))
+            s.ZugZiel[i] = static_cast<float>(pos);
     }
 }
 

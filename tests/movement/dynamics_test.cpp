@@ -311,6 +311,31 @@ TEST_F(DynamikFixture, ContinueAfterEmergencyStop) {
     EXPECT_EQ(s.ZugBem[60], 0);
 }
 
+// A regional train let go after an emergency stop at a halt finishes its stop there, ready to go:
+// the end of a halt's stop looks for the train's target at the halt, not at the next signal.
+TEST_F(DynamikFixture, LetGoAtAHaltItFinishesItsStop) {
+    struct Fall {
+        int richt;
+        float pos;
+        int gleis;
+        const char* wo;
+    };
+    for (const Fall& f : {Fall{1, 3.45f, 1, "Lusan, towards Langenberg"},
+                          Fall{2, 3.55f, 1, "Lusan, towards Röppisch"},
+                          Fall{1, 18.27f, 6, "Leumnitz, towards Langenberg"},
+                          Fall{2, 18.15f, 6, "Leumnitz, towards Röppisch"}}) {
+        zug(50, f.richt, f.pos, f.gleis, 8, 0, 0);
+        s.ZugBem[50] = 10;
+        s.ZugHaltZeit[50] = 0;
+        weiter();
+        EXPECT_EQ(s.ZugStatus[50], 3) << f.wo;
+        for (int n = 0; n < 30 && s.ZugStatus[50] == 3; ++n)
+            weiter();
+        EXPECT_EQ(s.ZugStatus[50], 4) << f.wo << ": its stop never ended";
+        EXPECT_EQ(s.ZugHaltZeit[50], 1) << f.wo;
+    }
+}
+
 TEST_F(DynamikFixture, MeasuringTrainParksAndIsReleased) {
     // 88996 comes to rest in Zwötzen track 24, three minutes late
     zug(kMessZug, 1, 12.8f, 24, 7, 0.1f, 0, 150, 200);

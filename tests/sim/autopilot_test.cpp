@@ -354,10 +354,11 @@ void zufallsSpieler(Game& g, std::mt19937& wuerfel) {
             g, *bereit[std::uniform_int_distribution<size_t>(0, bereit.size() - 1)(wuerfel)]);
 }
 
-// Seeds 1 and 4 still end locked or suspended after their random mornings: the dispatcher does
-// not yet take over from every state. Of the first twelve it finishes the others.
+// The dispatcher finishes the day after each of these random mornings. Seed 1 leaves RB 6402
+// stopped by the emergency stop at the Leumnitz halt; let go, it has to finish its stop there
+// before the line behind it is free again.
 TEST(AutopilotTakesOver, AfterARandomPlayersMorning) {
-    for (uint64_t seed : {2u, 3u, 5u, 6u, 7u}) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
         std::mt19937 wuerfel(static_cast<unsigned>(seed));
         const int32_t uebergabe = um(8, 0);
         sim::RunOptions o;
