@@ -532,8 +532,13 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
         return false;
     if (!ausweg::ausfahrtGesetzt(s, t, d) || !faehrtWeiter(s, z, b->frage, d))
         return false;
-    return !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht) &&
-           ausweg::auswegOhneFahrstrasse(s, z, sicht);
+    // A train free to go is on its way in the look ahead already: the line with it leaving is
+    // the line as it stands, which has a way out unless in need. Only a held one is looked at
+    // leaving, so a train waiting out its stop costs no look ahead each second.
+    const bool gehtWeg = ausweg::faehrtAus(s, z, t)
+                             ? !notlage
+                             : ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht);
+    return !gehtWeg && ausweg::auswegOhneFahrstrasse(s, z, sicht);
 }
 
 // Whether train z is on the line track in front of a station with its entry route set into a

@@ -212,13 +212,6 @@ void gestellteEinfahrten(const State& s, Lage& l, int bleibt) {
     }
 }
 
-// Whether train z, in station track t, has its exit route set and nothing holding it (no fault
-// help's stop, hold order or fault of its own, which all make it a special case, status 9): it
-// leaves as soon as its stop is over.
-bool faehrtAus(const State& s, int z, int t) {
-    return s.ZugStatus[z] >= 3 && s.ZugStatus[z] <= 7 && ausfahrtGesetzt(s, t, s.ZugRicht[z]);
-}
-
 // `bleibt`: a train seen without the route set for it (0 for none): standing in its station track
 // even with its exit route set, or on its way into a station free to take any track.
 Lage aufnehmen(const State& s, Sicht sicht, int bleibt = 0) {
@@ -420,6 +413,10 @@ bool ausfahrtGesetzt(const State& s, int t, int d) {
     const int linie = d == 1 ? b->ostGleis : b->westGleis;
     const int kehle = d == 1 ? t + 5 : t;
     return s.FahrStr[linie] == d && s.FahrStr[kehle] == d;
+}
+
+bool faehrtAus(const State& s, int z, int t) {
+    return s.ZugStatus[z] >= 3 && s.ZugStatus[z] <= 7 && ausfahrtGesetzt(s, t, s.ZugRicht[z]);
 }
 
 bool auswegDa(const State& s, Sicht sicht) {

@@ -9,6 +9,11 @@ namespace ausweg {
 // Whether the exit route from station track t in direction d is set.
 bool ausfahrtGesetzt(const State& s, int t, int d);
 
+// Whether train z, in station track t, has its exit route set and nothing holding it (no fault
+// help's stop, hold order or fault of its own, which all make it a special case, status 9): it
+// leaves as soon as its stop is over, and the look ahead sees it on its way already.
+bool faehrtAus(const State& s, int z, int t);
+
 // Whether a train of `laenge` metres can stand in a station track of `gleisLaenge` metres with
 // its entry route released behind it. The route goes once the rear has passed the exit signal
 // that stands at the end it came in by, and only for a train at least 5 m shorter than its track. A
