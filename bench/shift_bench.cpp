@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/protokoll.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"

@@ -9,7 +9,7 @@
 #include "core/game.h"
 #include "game/aufzeichnung.h"
 #include "game/windows.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 

@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/screen.h"
-#include "core/steps.h"
+#include "core/text.h"
 #include "scoring/best_list.h"
 #include "scoring/helper_options.h"
 
@@ -166,15 +166,6 @@ void auswertungsFensterAnlegen(Screen& ui) {
         t->lblBestSchnitt[0].caption = "je Zug";
     }
     helferleinAnlegen(ui);
-}
-
-std::string prozentText(float prozent) {
-    const double w = std::floor(static_cast<double>(prozent) * 10 + 0.5) / 10;
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.1f", w);
-    std::string t = puffer;
-    t[t.find('.')] = ',';
-    return t + " %";
 }
 
 std::string schnittZelle(double schnitt) {

@@ -7,7 +7,8 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/spieler_datei.h"
-#include "core/steps.h"
+#include "operations/faults.h"
+#include "operations/operations.h"
 #include "scoring/helper_options.h"
 #include "scoring/savegame_format.h"
 
@@ -252,7 +253,6 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     // A game saved during a pause comes back paused, with the window that ends the pause.
     if (s.Pause == 1)
         ui.frmPause.visible = true;
-    Anzeige(g);
     return true;
 }
 
@@ -277,27 +277,27 @@ void onSpielLaden(Game& g) {
     g.ui.frmFrage.cmdJa.tag = "3";
 }
 
-void SpielLaden(Game& g) {
+bool SpielLaden(Game& g) {
     State& s = g.s;
     const auto dat = datei(g, kDat);
     // 1. Nothing to load: the game goes on (or the start screen stays).
     if (!dateiVorhanden(dat)) {
         g.platform.messageBox(kLadeDateiFehlt);
         zurueck(s);
-        return;
+        return false;
     }
     // 2. and 3. The question, and the answers.
     const std::string& tag = g.ui.frmFrage.cmdJa.tag;
     if (tag == "3") {
         zeigeFrage(g, 2055, 375, 840, kLadeFrage, "3");
-        return;
+        return false;
     }
     if (tag == "5") {
         zurueck(s);
-        return;
+        return false;
     }
     if (tag != "4")
-        return;
+        return false;
 
     // 4. and 5. Only a complete, valid file replaces the game.
     std::optional<std::string> text = dateiLesen(dat);
@@ -305,13 +305,13 @@ void SpielLaden(Game& g) {
     if (text && *text == kLeereDatei) {
         zeigeHinweis(g, hinweis::Mittel, kNochKeinSpielstand);
         zurueck(s);
-        return;
+        return false;
     }
     if (!text) {
         fehler = {1, "die Datei ließ sich nicht lesen"};
     } else if (spielstandUebernehmen(g, *text, fehler)) {
         HilfenBeenden(g);
-        return;
+        return true;
     }
     zeigeHinweis(g, hinweis::Gross,
                  "Der Spielstand in der Datei savegame.dat ist beschädigt und wurde nicht geladen "
@@ -319,6 +319,7 @@ void SpielLaden(Game& g) {
                      std::to_string(fehler.zeile) + ": " + fehler.grund +
                      "). Es bleibt alles, wie es war.");
     zurueck(s);
+    return false;
 }
 
 }  // namespace wl

@@ -33,4 +33,9 @@ struct Ladefehler {
 // loaded game needs; otherwise `g` stays exactly as it was and `fehler` names the line.
 bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler);
 
+void SpielSpeichern(Game& g);
+// The load's question and its answers; true once the saved game has replaced the running one
+// (the caller then refreshes the display).
+bool SpielLaden(Game& g);
+
 }  // namespace wl

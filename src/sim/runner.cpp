@@ -12,7 +12,7 @@
 #include "game/tick.h"
 #include "game/windows.h"
 #include "operations/faults.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 
 namespace wl::sim {

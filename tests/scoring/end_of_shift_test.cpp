@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/steps.h"
+#include "core/text.h"
 #include "game/commands.h"
 #include "game/tick.h"
 #include "scoring/best_list.h"

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/steps.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
 #include "scoring/savegame_format.h"

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <vector>
 
-#include "core/steps.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
 
