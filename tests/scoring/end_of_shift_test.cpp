@@ -232,6 +232,56 @@ TEST_F(EndFixture, BrokenListsNeverCrashAndEndReadable) {
     }
 }
 
+// A list the disk will not take is no forgery: the evaluation ends once, with this game entered
+// in the window, a message that says the list was not saved, and no word of manipulation.
+TEST_F(EndFixture, ListThatCannotBeWrittenEndsTheEvaluationOnce) {
+    const std::string gut = bestenText(liste({{200, 3.0f, "A"}, {150, 2.5f, "B"}}));
+    struct Case {
+        const char* what;
+        const char* ordnerStatt;  // a folder in place of this file
+        std::string ergebnis;     // empty: missing
+        std::string sicherung;    // empty: missing
+        bool ohneDatenordner;     // the data folder itself is gone
+        int platz;                // of this game in the window's list
+    } cases[] = {
+        {"a folder in place of the list, first shift", "ergebnis.dat", "", "", false, 1},
+        {"a folder in place of the list, backup good", "ergebnis.dat", "", gut, false, 3},
+        {"hand-edited list, a folder in place of the backup", "spieler.old", "9" + gut, "", false,
+         1},
+        {"the data folder is gone", nullptr, "", "", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder ordner;
+        platform.dataDir = c.ohneDatenordner ? ordner.path / "fehlt" : ordner.path;
+        if (!c.ergebnis.empty())
+            ordner.write("ergebnis.dat", c.ergebnis);
+        if (!c.sicherung.empty())
+            ordner.write("spieler.old", c.sicherung);
+        if (c.ordnerStatt)
+            std::filesystem::create_directories(ordner.path / c.ordnerStatt / "inhalt");
+        platform.messages.clear();
+        g.ui.frmHinweis.lblHinweis.caption.clear();
+        g.s.BestList = 0;
+        ergebnis(130, 200);
+        for (int tick = 0; tick < 5; ++tick)
+            EndAuswertung(g);
+
+        int nichtGespeichert = 0;
+        for (const auto& m : platform.messages) {
+            if (m.find("Die Bestenliste konnte nicht gespeichert werden.") == 0)
+                ++nichtGespeichert;
+        }
+        EXPECT_EQ(nichtGespeichert, 1);
+        EXPECT_EQ(g.ui.frmHinweis.lblHinweis.caption.find(kManipuliertAnfang), std::string::npos);
+        EXPECT_EQ(g.s.BestList, 1);
+        EXPECT_TRUE(g.ui.frmEnde.visible);
+        EXPECT_EQ(g.ui.frmEnde.liste.lblBestName[c.platz].caption, "Erika");
+        EXPECT_EQ(g.ui.frmEnde.liste.lblBestPkt[c.platz].caption, "130");
+        EXPECT_EQ(g.s.BestPkt[c.platz], 130);
+    }
+}
+
 TEST_F(EndFixture, NamesCannotBreakTheFile) {
     g.s.Spieler = "Eri\"ka, die \"Große\"";
     ergebnis(130, 200);
