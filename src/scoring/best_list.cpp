@@ -64,6 +64,14 @@ std::string kurz(double x) {
 
 }  // namespace
 
+bool besser(const BestenEintrag& a, const BestenEintrag& b) {
+    return a.pkt > b.pkt || (a.pkt == b.pkt && a.schnitt > b.schnitt);
+}
+
+void bestenOrdnen(std::array<BestenEintrag, 5>& e) {
+    std::stable_sort(e.begin(), e.end(), besser);
+}
+
 // Three sums over the point totals of places 1..5, each weighted differently: hand-editing one
 // total, or swapping two, changes at least one of them.
 std::array<double, 3> pruefZahlen(const std::array<BestenEintrag, 5>& e) {

@@ -108,11 +108,6 @@ void kontenFuellen(Game& g) {
         g.ui.frmEnde.lblAuswert6[i].caption = std::to_string(konten[i]);
 }
 
-// The current game beats an entry with more points, or with as many points and more per train.
-bool besser(const BestenEintrag& a, const BestenEintrag& b) {
-    return a.pkt > b.pkt || (a.pkt == b.pkt && a.schnitt > b.schnitt);
-}
-
 // The backup must be a good list before anything is restored from it; a broken backup would be
 // restored on every tick for ever. False (and why) when the new backup cannot be written.
 bool sicherungPruefen(Game& g, std::string& grund) {
@@ -128,6 +123,7 @@ std::array<BestenEintrag, 5> sicherungOderNeu(Game& g) {
     std::optional<BestenDatei> d = bestenLesen(datei(g, kErgebnisSicherung), true);
     if (!d || !pruefungStimmt(*d))
         return BestenDatei{}.eintraege;
+    bestenOrdnen(d->eintraege);
     return d->eintraege;
 }
 
@@ -290,7 +286,12 @@ void EndAuswertung(Game& g) {
     } else {
         liste = bestenLesen(ergebnis, true);
     }
+    // The check line was taken over the file's order; a list in another order than best first
+    // (edited by hand, or from an older copy) is then read best first, so that the place this
+    // game reaches is the one it is entered at.
     const bool stimmt = liste && pruefungStimmt(*liste);
+    if (liste)
+        bestenOrdnen(liste->eintraege);
     if (liste) {
         for (int i = 1; i <= 5; ++i) {
             const BestenEintrag& e = liste->eintraege[static_cast<std::size_t>(i - 1)];
@@ -355,6 +356,7 @@ void Bestenliste(Game& g) {
     std::array<BestenEintrag, 5> e;
     if (liste) {
         e = liste->eintraege;
+        bestenOrdnen(e);
     } else {
         for (BestenEintrag& b : e)
             b.name.clear();

@@ -169,6 +169,52 @@ TEST_F(EndFixture, PlaceInTheList) {
     }
 }
 
+// A list whose check line fits but whose entries are not best first (edited by hand with a right
+// check line, or from an older copy) is read best first: the message and the place say the same,
+// and the lowest entry is the one dropped.
+TEST_F(EndFixture, ListNotBestFirstIsReadBestFirst) {
+    const BestenEintrag a{500, 5.0f, "A"}, b{400, 4.0f, "B"}, c{300, 3.0f, "C"}, d{200, 2.0f, "D"},
+        e{100, 1.0f, "E"};
+    struct Case {
+        const char* what;
+        std::array<BestenEintrag, 5> datei;
+        int pkt;
+        int platz;  // 0: not listed
+        std::array<int, 5> danach;
+    } cases[] = {
+        {"ascending, best of all", liste({e, d, c, b, a}), 549, 1, {549, 500, 400, 300, 200}},
+        {"ascending, not listed", liste({e, d, c, b, a}), 99, 0, {500, 400, 300, 200, 100}},
+        {"shuffled, fourth", liste({c, a, e, b, d}), 250, 4, {500, 400, 300, 250, 200}},
+        {"best first already, fifth", liste({a, b, c, d, e}), 101, 5, {500, 400, 300, 200, 101}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        folder.write("ergebnis.dat", bestenText(k.datei));
+        folder.write("spieler.old", bestenText(k.datei));
+        g.s.BestList = 0;
+        ergebnis(k.pkt, 100);
+        EndAuswertung(g);
+        EXPECT_EQ(g.ui.frmEnde.lblText[1].caption.find("Damit erreichst Du") == 0, k.platz > 0);
+        auto gelesenNeu = gelesen();
+        ASSERT_TRUE(gelesenNeu);
+        EXPECT_TRUE(pruefungStimmt(*gelesenNeu));
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(gelesenNeu->eintraege[i].pkt, k.danach[i]) << "place " << i + 1;
+            EXPECT_EQ(g.ui.frmEnde.liste.lblBestPkt[static_cast<int>(i) + 1].caption,
+                      std::to_string(k.danach[i]));
+        }
+        if (k.platz > 0) {
+            EXPECT_EQ(gelesenNeu->eintraege[static_cast<std::size_t>(k.platz - 1)].name, "Erika");
+        }
+        EXPECT_EQ(g.ui.frmHinweis.lblHinweis.caption.find(kManipuliertAnfang), std::string::npos);
+    }
+    // The menu shows such a list best first as well.
+    folder.write("ergebnis.dat", bestenText(liste({e, d, c, b, a})));
+    Bestenliste(g);
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestName[1].caption, "A");
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestName[5].caption, "E");
+}
+
 TEST_F(EndFixture, HandEditedListIsRestoredAndTheMenuShowsItAsIs) {
     const auto gut = liste(
         {{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"}, {100, 1.5f, "D"}, {80, 1.0f, "E"}});
