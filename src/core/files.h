@@ -47,4 +47,9 @@ std::optional<std::string> dateiLesen(const std::filesystem::path& datei);
 
 bool dateiVorhanden(const std::filesystem::path& datei);
 
+// Removes the temporary files ("savegame.dat.<pid>.tmp") that a copy of the program killed in
+// the middle of writing left in `ordner`: those whose process no longer runs. Returns how many
+// went. A file of a copy that still runs, and every other file, stays.
+int verwaisteTeildateienEntfernen(const std::filesystem::path& ordner);
+
 }  // namespace wl
