@@ -136,6 +136,21 @@ bool dateiVorhanden(const std::filesystem::path& datei) {
     return std::filesystem::is_regular_file(datei, ec);
 }
 
+bool zeileLesen(std::istream& in, std::string& zeile, std::size_t hoechstens, bool& zuLang) {
+    zeile.clear();
+    std::istream::int_type c;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        if (c == '\n')
+            return true;
+        if (zeile.size() >= hoechstens) {
+            zuLang = true;
+            return false;
+        }
+        zeile += static_cast<char>(c);
+    }
+    return !zeile.empty();
+}
+
 namespace {
 
 // The process id in a name "<file>.<pid>.tmp"; 0 when the name has another form.
