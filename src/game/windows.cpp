@@ -1,6 +1,7 @@
 #include "game/windows.h"
 
 #include "core/codes.h"
+#include "core/files.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "display/menu.h"
@@ -18,6 +19,9 @@ void pauseBeenden(Game& g) {
 }  // namespace
 
 void programmStart(Game& g) {
+    // A copy killed while it saved left its temporary file behind; nothing else ever removes it.
+    verwaisteTeildateienEntfernen(g.platform.dataFolder());
+
     Screen& ui = g.ui;
     ui.frmHaupt.caption = "Wendlinie";
     ui.frmHaupt.width = 13455;

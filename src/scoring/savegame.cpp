@@ -313,11 +313,14 @@ bool SpielLaden(Game& g) {
         HilfenBeenden(g);
         return true;
     }
+    // A fault of the whole state has no line of its own.
+    const std::string wo = fehler.zeile > 0
+                               ? "Zeile " + std::to_string(fehler.zeile) + ": " + fehler.grund
+                               : fehler.grund;
     zeigeHinweis(g, hinweis::Gross,
                  "Der Spielstand in der Datei savegame.dat ist beschädigt und wurde nicht geladen "
-                 "(Zeile " +
-                     std::to_string(fehler.zeile) + ": " + fehler.grund +
-                     "). Es bleibt alles, wie es war.");
+                 "(" +
+                     wo + "). Es bleibt alles, wie es war.");
     zurueck(s);
     return false;
 }

@@ -23,7 +23,9 @@ inline constexpr int kSpielstandZeilen = 6429;
 // The save file's text for the running game.
 std::string spielstandText(const Game& g);
 
-// Why a save file was refused: the first line that does not fit, and what is wrong with it.
+// Why a save file was refused: the first line that does not fit, and what is wrong with it. Values
+// each fit for their line but impossible together are named by the line of the value that does
+// not fit the rest; a contradiction of the whole state (two trains in one track) has line 0.
 struct Ladefehler {
     int zeile = 0;
     std::string grund;

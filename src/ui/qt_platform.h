@@ -24,6 +24,8 @@ public:
     void quit() override;
     std::filesystem::path programFolder() override;
     std::filesystem::path dataFolder() override;
+    // Where the game keeps its files from now on (a folder of its own for a game without saving).
+    void setDataFolder(std::filesystem::path ordner) { dataFolder_ = std::move(ordner); }
 
 private:
     void schriftUebernehmen(QWidget& box) const;

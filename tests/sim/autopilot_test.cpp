@@ -8,7 +8,7 @@
 
 #include "core/game.h"
 #include "game/commands.h"
-#include "game/invariants.h"
+#include "interlocking/invariants.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "operations/operations.h"

@@ -7,6 +7,9 @@ namespace wl::sim {
 
 namespace {
 
+// The shift begins at 04:00:00.
+constexpr int32_t kSchichtbeginn = 4 * 3600;
+
 bool parseInt(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -99,17 +102,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.data = *v;
         } else if (arg == "--seed" && parseInt(*v, n) && n >= 0) {
             r.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--date" &&
-                   std::sscanf(v->c_str(), "%d-%d-%d", &r.date.year, &r.date.month, &r.date.day) ==
-                       3 &&
-                   r.date.month >= 1 && r.date.month <= 12 && r.date.day >= 1 && r.date.day <= 31) {
+        } else if (arg == "--date" && parseDate(*v)) {
+            r.date = *parseDate(*v);
         } else if (arg == "--name") {
             r.name = *v;
         } else if (arg == "--speed" && parseInt(*v, n) && n >= 1 && n <= 5) {
             r.speed = static_cast<int>(n);
         } else if (arg == "--until" && *v == "end") {
             r.until.reset();
-        } else if (arg == "--until" && parseClock(*v)) {
+        } else if (arg == "--until" && parseClock(*v) && *parseClock(*v) > kSchichtbeginn) {
+            // A run that ends before the shift begins would play nothing.
             r.until = parseClock(*v);
         } else if (arg == "--faults-at-start" && parseFaultList(*v)) {
             r.stoerungenAmStart = parseFaultList(*v);
