@@ -302,7 +302,7 @@ void Bestenliste(Game& g) {
             g.ui.frmBestlist.liste.lblBestSchnitt[r].caption.clear();
         }
     }
-    g.ui.frmBestlist.visible = true;
+    vorholen(g.ui.frmBestlist);
 }
 
 void onBestenliste(Game& g) {
