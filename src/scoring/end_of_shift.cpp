@@ -214,10 +214,12 @@ void EndAuswertung(Game& g) {
     s.BestSchnitt[0] = heute.schnitt;
     s.BestName[0] = heute.name;
 
-    // 6. No list yet: a new one.
+    // 6. No list yet: a new one. Without its backup either, this is the first shift ever ended
+    // here and the list is simply begun; the message is for a list that went missing.
     const auto ergebnis = datei(g, kErgebnisDatei);
     if (!dateiVorhanden(ergebnis)) {
-        g.platform.messageBox(kKeineListeEnde);
+        if (dateiVorhanden(datei(g, kErgebnisSicherung)))
+            g.platform.messageBox(kKeineListeEnde);
         dateiErsetzen(ergebnis, neueBestenliste());
     }
 

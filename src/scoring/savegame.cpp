@@ -72,9 +72,14 @@ bool speichern(Game& g) {
     const auto old = datei(g, kOld);
     const auto olt = datei(g, kOlt);
 
-    // 1. Missing files are created empty, so that the rotation always has its three files.
-    if (!dateiVorhanden(dat) || !dateiVorhanden(old) || !dateiVorhanden(olt)) {
-        g.platform.messageBox(kDateiFehlt);
+    // 1. Missing files are created empty, so that the rotation always has its three files. The
+    // message that one went missing is for files that were there: on a first start none is, and
+    // a stopped clock with talk of reinstalling would only alarm a new player.
+    const bool dabei[] = {dateiVorhanden(dat), dateiVorhanden(old), dateiVorhanden(olt)};
+    const bool erstesMal = !dabei[0] && !dabei[1] && !dabei[2];
+    if (!dabei[0] || !dabei[1] || !dabei[2]) {
+        if (!erstesMal)
+            g.platform.messageBox(kDateiFehlt);
         for (const auto& f : {dat, old, olt}) {
             if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei))
                 return false;
