@@ -307,10 +307,13 @@ struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+    // Whether quitting keeps the running shift in the save game; shown only while a shift runs.
+    CheckBox chkSpeichern;
     void felder(ControlVisitor& v) const {
         v("lblText", lblText);
         v("cmdJa", cmdJa);
         v("cmdNein", cmdNein);
+        v("chkSpeichern", chkSpeichern);
     }
 };
 

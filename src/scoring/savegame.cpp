@@ -269,6 +269,17 @@ void SpielAutomatischSpeichern(Game& g) {
     speichernMitMeldung(g, true);
 }
 
+bool schichtLaeuft(const Game& g) {
+    return spielVorhanden(g.s) && g.s.Spiel != 0 && g.s.Spiel != 2 && !g.ui.frmEnde.visible;
+}
+
+bool SpielBeimBeendenSpeichern(Game& g) {
+    if (speichern(g))
+        return true;
+    nichtGespeichert(g);
+    return false;
+}
+
 void onSpielSpeichern(Game& g) {
     if (!spielVorhanden(g.s) || g.s.Spiel == 0 || g.s.Spiel == 2) {
         zeigeHinweis(g, hinweis::Klein, kKeinSpiel);
