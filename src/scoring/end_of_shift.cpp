@@ -254,10 +254,13 @@ void EndAuswertung(Game& g) {
     s.BestName[0] = heute.name;
 
     // 6. No list yet: a new one. Only while the result is still to be entered: a list that
-    // could not be written is not asked for again on every tick.
+    // could not be written is not asked for again on every tick. Without its backup either, this
+    // is the first shift ever ended here and the list is simply begun; the message is for a list
+    // that went missing.
     const auto ergebnis = datei(g, kErgebnisDatei);
     if (s.BestList == 0 && !dateiVorhanden(ergebnis)) {
-        g.platform.messageBox(kKeineListeEnde);
+        if (dateiVorhanden(datei(g, kErgebnisSicherung)))
+            g.platform.messageBox(kKeineListeEnde);
         std::string grund;
         if (!dateiErsetzen(ergebnis, neueBestenliste(), &grund)) {
             nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, grund);
@@ -359,7 +362,7 @@ void Bestenliste(Game& g) {
             g.ui.frmBestlist.liste.lblBestSchnitt[r].caption.clear();
         }
     }
-    g.ui.frmBestlist.visible = true;
+    vorholen(g.ui.frmBestlist);
 }
 
 void onBestenliste(Game& g) {

@@ -73,9 +73,14 @@ bool speichern(Game& g) {
     const auto old = datei(g, kOld);
     const auto olt = datei(g, kOlt);
 
-    // 1. Missing files are created empty, so that the rotation always has its three files.
-    if (!dateiVorhanden(dat) || !dateiVorhanden(old) || !dateiVorhanden(olt)) {
-        g.platform.messageBox(kDateiFehlt);
+    // 1. Missing files are created empty, so that the rotation always has its three files. The
+    // message that one went missing is for files that were there: on a first start none is, and
+    // a stopped clock with talk of reinstalling would only alarm a new player.
+    const bool dabei[] = {dateiVorhanden(dat), dateiVorhanden(old), dateiVorhanden(olt)};
+    const bool erstesMal = !dabei[0] && !dabei[1] && !dabei[2];
+    if (!dabei[0] || !dabei[1] || !dabei[2]) {
+        if (!erstesMal)
+            g.platform.messageBox(kDateiFehlt);
         for (const auto& f : {dat, old, olt}) {
             if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei))
                 return false;
@@ -262,6 +267,17 @@ void SpielSpeichern(Game& g) {
 
 void SpielAutomatischSpeichern(Game& g) {
     speichernMitMeldung(g, true);
+}
+
+bool schichtLaeuft(const Game& g) {
+    return spielVorhanden(g.s) && g.s.Spiel != 0 && g.s.Spiel != 2 && !g.ui.frmEnde.visible;
+}
+
+bool SpielBeimBeendenSpeichern(Game& g) {
+    if (speichern(g))
+        return true;
+    nichtGespeichert(g);
+    return false;
 }
 
 void onSpielSpeichern(Game& g) {

@@ -17,6 +17,12 @@ void onSpielLaden(Game& g);
 // The save at every 20th game minute: as the menu's, without the success notice.
 void SpielAutomatischSpeichern(Game& g);
 
+// Whether a shift is under way that a save would keep: set up, and not yet at its evaluation.
+bool schichtLaeuft(const Game& g);
+// The save when the player quits during a shift: as the automatic one; false, with the notice
+// that says so, when the file could not be written.
+bool SpielBeimBeendenSpeichern(Game& g);
+
 // One value per line, CR LF after each.
 inline constexpr int kSpielstandZeilen = 6429;
 

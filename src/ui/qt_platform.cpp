@@ -91,9 +91,14 @@ bool QtPlatform::openWebPage(std::string_view url) {
     return QDesktopServices::openUrl(adresse);
 }
 
+void programmBeenden() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
 void QtPlatform::quit() {
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    programmBeenden();
 }
 
 #ifndef WENDLINIE_DATEN_RELATIV

@@ -7,6 +7,11 @@
 
 namespace wl::ui {
 
+// Ends the program whatever window of the game is open: every window goes, then the event loop.
+// Qt's own quit asks each window to close and gives up at the first that refuses, and the game's
+// windows refuse their close box in order to run their own command instead.
+void programmBeenden();
+
 // The real outside world for the game: the computer's clock, message and input boxes, the
 // browser, the program's folder.
 class QtPlatform : public Platform {

@@ -81,8 +81,8 @@ TEST_F(EndFixture, SpecialTrainCompensationOnlyOnce) {
 TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     ergebnis(250, 300);
     EndAuswertung(g);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("jetzt eine neue Bestenliste angelegt"), std::string::npos);
+    // The first shift ever ended here: the list is simply begun.
+    EXPECT_TRUE(platform.messages.empty());
     auto d = gelesen();
     ASSERT_TRUE(d);
     EXPECT_TRUE(pruefungStimmt(*d));
@@ -100,6 +100,20 @@ TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     // Entered once: the following ticks do not enter it again.
     EndAuswertung(g);
     EXPECT_EQ(gelesen()->eintraege[1].pkt, 0);
+}
+
+// A list that was there (its backup is) and went missing is reported, and begun anew.
+TEST_F(EndFixture, AListThatVanishedIsReported) {
+    folder.write("spieler.old", neueBestenliste());
+    ergebnis(250, 300);
+    EndAuswertung(g);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0],
+              "Auf Deinem Computer konnte keine Bestenlisten-Datei gefunden werden! Abhilfe kann "
+              "durch eine Neuinstallation erfolgen, ansonsten wird jetzt eine neue Bestenliste "
+              "angelegt.");
+    ASSERT_TRUE(gelesen());
+    EXPECT_EQ(gelesen()->eintraege[0].pkt, 250);
 }
 
 TEST_F(EndFixture, ShiftPlayedByTheAutomaticDispatcherStaysOutOfTheList) {

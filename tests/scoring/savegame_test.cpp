@@ -77,8 +77,8 @@ TEST_F(SaveFixture, FileHasTheLayoutsLinesAndValueForms) {
 TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     g.s.ZeitWert = 36000 + 20 * 60 + 6;  // 10:20:06
     SpielSpeichern(g);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("Spielstand-Dateien nicht gefunden"), std::string::npos);
+    // A first start: no file was ever there, so none went missing.
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(folder.read("savegame.old"), "\"\"\r\n");
     EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
     const std::string erste = folder.read("savegame.dat");
@@ -88,7 +88,7 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     g.s.PktStrGl = 7;
     SpielSpeichern(g);
     const std::string zweite = folder.read("savegame.dat");
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(folder.read("savegame.old"), erste);
     EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
     g.s.PktStrGl = 8;
@@ -101,6 +101,24 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     // savegame.dat in place never reaches a backup.
     for (const char* name : {"savegame.dat", "savegame.old", "savegame.olt"})
         EXPECT_EQ(std::filesystem::hard_link_count(folder.path / name), 1u) << name;
+}
+
+// A save file that was there and went missing is reported and made anew; the others are kept.
+TEST_F(SaveFixture, AFileThatVanishedIsReported) {
+    for (const char* weg : {"savegame.dat", "savegame.old", "savegame.olt"}) {
+        for (const char* name : {"savegame.dat", "savegame.old", "savegame.olt"})
+            folder.write(name, "\"\"\r\n");
+        std::filesystem::remove(folder.path / weg);
+        platform.messages.clear();
+        SpielAutomatischSpeichern(g);
+        ASSERT_EQ(platform.messages.size(), 1u) << weg;
+        EXPECT_EQ(platform.messages[0],
+                  "Auf Deinem Computer konnte eine der Spielstand-Dateien nicht gefunden werden! "
+                  "Abhilfe kann durch eine Neuinstallation erfolgen, ansonsten wird die fehlende "
+                  "Datei jetzt neu angelegt.")
+            << weg;
+        EXPECT_EQ(folder.read("savegame.dat"), spielstandText(g)) << weg;
+    }
 }
 
 TEST_F(SaveFixture, SuccessNoticeOutsideTheAutosaveWindow) {
