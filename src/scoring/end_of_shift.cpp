@@ -115,7 +115,7 @@ void sicherungPruefen(Game& g) {
     const auto sicherung = datei(g, kErgebnisSicherung);
     std::optional<BestenDatei> d = bestenLesen(sicherung, true);
     if (!d || !pruefungStimmt(*d))
-        dateiErsetzen(sicherung, neueBestenliste());
+        dateiErsetzen(sicherung, neueBestenliste(), nullptr, g.platform.writeSync());
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void EndAuswertung(Game& g) {
     const auto ergebnis = datei(g, kErgebnisDatei);
     if (!dateiVorhanden(ergebnis)) {
         g.platform.messageBox(kKeineListeEnde);
-        dateiErsetzen(ergebnis, neueBestenliste());
+        dateiErsetzen(ergebnis, neueBestenliste(), nullptr, g.platform.writeSync());
     }
 
     // 7. The list as the file holds it.
@@ -246,7 +246,7 @@ void EndAuswertung(Game& g) {
     if (s.BestList == 0) {
         if (!liste || !pruefungStimmt(*liste)) {
             sicherungPruefen(g);
-            dateiKopieren(datei(g, kErgebnisSicherung), ergebnis);
+            dateiKopieren(datei(g, kErgebnisSicherung), ergebnis, nullptr, g.platform.writeSync());
             zeigeHinweis(g, 2895, kManipuliert);
         } else if (s.AutomatikBenutzt != 0) {
             // Shown as it stands; nothing is written.
@@ -263,8 +263,9 @@ void EndAuswertung(Game& g) {
             std::array<BestenEintrag, 5> neu;
             std::copy(alle.begin(), alle.begin() + 5, neu.begin());
             // The backup is taken only from a list that reached the disk whole.
-            if (dateiErsetzen(ergebnis, bestenText(neu)))
-                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung));
+            const Sync sync = g.platform.writeSync();
+            if (dateiErsetzen(ergebnis, bestenText(neu), nullptr, sync))
+                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung), nullptr, sync);
             tafelFuellen(w.liste, neu);
             for (int i = 1; i <= 5; ++i) {
                 s.BestPkt[i] = neu[static_cast<std::size_t>(i - 1)].pkt;
