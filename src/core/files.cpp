@@ -44,8 +44,8 @@ bool allesSchreiben(int fd, std::string_view inhalt) {
 }  // namespace
 
 std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::path& datei,
-                                                      std::string_view inhalt,
-                                                      std::string* fehler) {
+                                                      std::string_view inhalt, std::string* fehler,
+                                                      Sync sync) {
     std::filesystem::path neu = datei;
     neu += "." + std::to_string(::getpid()) + ".tmp";
     auto scheitern = [&](int nr) -> std::optional<std::filesystem::path> {
@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::pat
             *fehler = systemFehler(errno);
         return std::nullopt;
     }
-    if (!allesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
+    if (!allesSchreiben(fd, inhalt) || (sync == Sync::An && ::fsync(fd) != 0)) {
         int nr = errno;
         ::close(fd);
         return scheitern(nr);
@@ -71,12 +71,12 @@ std::optional<std::filesystem::path> dateiVorbereiten(const std::filesystem::pat
     return neu;
 }
 
-bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
-                   std::string* fehler) {
-    std::optional<std::filesystem::path> neu = dateiVorbereiten(datei, inhalt, fehler);
+bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt, std::string* fehler,
+                   Sync sync) {
+    std::optional<std::filesystem::path> neu = dateiVorbereiten(datei, inhalt, fehler, sync);
     if (!neu)
         return false;
-    if (!dateiUmbenennen(*neu, datei, fehler)) {
+    if (!dateiUmbenennen(*neu, datei, fehler, sync)) {
         ::unlink(neu->c_str());
         return false;
     }
@@ -84,23 +84,23 @@ bool dateiErsetzen(const std::filesystem::path& datei, std::string_view inhalt,
 }
 
 bool dateiKopieren(const std::filesystem::path& von, const std::filesystem::path& nach,
-                   std::string* fehler) {
+                   std::string* fehler, Sync sync) {
     std::optional<std::string> inhalt = dateiLesen(von);
     if (!inhalt) {
         if (fehler)
             *fehler = "cannot read " + von.filename().string();
         return false;
     }
-    return dateiErsetzen(nach, *inhalt, fehler);
+    return dateiErsetzen(nach, *inhalt, fehler, sync);
 }
 
 bool dateiNachruecken(const std::filesystem::path& von, const std::filesystem::path& nach,
-                      std::string* fehler) {
+                      std::string* fehler, Sync sync) {
     std::filesystem::path zweit = nach;
     zweit += "." + std::to_string(::getpid()) + ".tmp";
     ::unlink(zweit.c_str());
     if (::link(von.c_str(), zweit.c_str()) != 0)
-        return dateiKopieren(von, nach, fehler);
+        return dateiKopieren(von, nach, fehler, sync);
     const bool ok = ::rename(zweit.c_str(), nach.c_str()) == 0;
     if (!ok && fehler)
         *fehler = systemFehler(errno);
@@ -110,13 +110,14 @@ bool dateiNachruecken(const std::filesystem::path& von, const std::filesystem::p
 }
 
 bool dateiUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach,
-                     std::string* fehler) {
+                     std::string* fehler, Sync sync) {
     if (::rename(von.c_str(), nach.c_str()) != 0) {
         if (fehler)
             *fehler = systemFehler(errno);
         return false;
     }
-    ordnerSichern(nach.parent_path());
+    if (sync == Sync::An)
+        ordnerSichern(nach.parent_path());
     return true;
 }
 

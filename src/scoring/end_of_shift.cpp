@@ -114,7 +114,7 @@ bool sicherungPruefen(Game& g, std::string& grund) {
     const auto sicherung = datei(g, kErgebnisSicherung);
     std::optional<BestenDatei> d = bestenLesen(sicherung, true);
     if (!d || !pruefungStimmt(*d))
-        return dateiErsetzen(sicherung, neueBestenliste(), &grund);
+        return dateiErsetzen(sicherung, neueBestenliste(), &grund, g.platform.writeSync());
     return true;
 }
 
@@ -262,7 +262,7 @@ void EndAuswertung(Game& g) {
         if (dateiVorhanden(datei(g, kErgebnisSicherung)))
             g.platform.messageBox(kKeineListeEnde);
         std::string grund;
-        if (!dateiErsetzen(ergebnis, neueBestenliste(), &grund)) {
+        if (!dateiErsetzen(ergebnis, neueBestenliste(), &grund, g.platform.writeSync())) {
             nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, grund);
         }
     }
@@ -310,8 +310,8 @@ void EndAuswertung(Game& g) {
     if (s.BestList == 0) {
         if (!stimmt) {
             std::string grund;
-            if (sicherungPruefen(g, grund) &&
-                dateiKopieren(datei(g, kErgebnisSicherung), ergebnis, &grund)) {
+            if (sicherungPruefen(g, grund) && dateiKopieren(datei(g, kErgebnisSicherung), ergebnis,
+                                                            &grund, g.platform.writeSync())) {
                 zeigeHinweis(g, 2895, kManipuliert);
             } else {
                 nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, grund);
@@ -323,9 +323,10 @@ void EndAuswertung(Game& g) {
         } else {
             const std::array<BestenEintrag, 5> neu = eingetragen(liste->eintraege, heute);
             // The backup is taken only from a list that reached the disk whole.
+            const Sync sync = g.platform.writeSync();
             std::string grund;
-            if (dateiErsetzen(ergebnis, bestenText(neu), &grund)) {
-                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung));
+            if (dateiErsetzen(ergebnis, bestenText(neu), &grund, sync)) {
+                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung), nullptr, sync);
                 listeUebernehmen(g, neu);
                 s.BestList = 1;
             } else {

@@ -72,6 +72,7 @@ bool speichern(Game& g) {
     const auto dat = datei(g, kDat);
     const auto old = datei(g, kOld);
     const auto olt = datei(g, kOlt);
+    const Sync sync = g.platform.writeSync();
 
     // 1. Missing files are created empty, so that the rotation always has its three files. The
     // message that one went missing is for files that were there: on a first start none is, and
@@ -82,19 +83,21 @@ bool speichern(Game& g) {
         if (!erstesMal)
             g.platform.messageBox(kDateiFehlt);
         for (const auto& f : {dat, old, olt}) {
-            if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei))
+            if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei, nullptr, sync))
                 return false;
         }
     }
 
     // 3 before 2: the new save is written first, next to savegame.dat.
-    const std::optional<std::filesystem::path> neu = dateiVorbereiten(dat, spielstandText(g));
+    const std::optional<std::filesystem::path> neu =
+        dateiVorbereiten(dat, spielstandText(g), nullptr, sync);
     if (!neu)
         return false;
 
     // 2. The backups move on: .old over .olt, then .dat over .old. Their contents are on the disk
     // already, so they move by name, not by copy. Then the new save takes its place.
-    if (!dateiNachruecken(old, olt) || !dateiNachruecken(dat, old) || !dateiUmbenennen(*neu, dat)) {
+    if (!dateiNachruecken(old, olt, nullptr, sync) || !dateiNachruecken(dat, old, nullptr, sync) ||
+        !dateiUmbenennen(*neu, dat, nullptr, sync)) {
         std::error_code ec;
         std::filesystem::remove(*neu, ec);
         return false;

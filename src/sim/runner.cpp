@@ -150,6 +150,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     if (!o.data.empty())
         platform.folder = o.data;
     platform.date = o.date;
+    platform.sync = o.ohneSync ? Sync::Aus : Sync::An;
     platform.inputAnswers.push_back(o.name);
     State& s = g.s;
     RunResult r;

@@ -31,6 +31,9 @@ struct RunOptions {
     // A day without major disturbances and without the measuring train's findings: the
     // generator's flags start as used up and its report as made. The start-of-day faults stay.
     bool ohneStoerungen = false;
+    // The save games and the best list written without waiting for the disk: for runs of many
+    // shifts in a scratch folder, where a power cut costs nothing worth keeping.
+    bool ohneSync = false;
     // Start-of-day faults (track, code) placed instead of the drawn ones; none: as drawn. An empty
     // list gives a day with only the walkway note.
     std::optional<std::vector<std::pair<int, int>>> stoerungenAmStart;

@@ -74,7 +74,15 @@ TEST_F(SaveFixture, FileHasTheLayoutsLinesAndValueForms) {
     EXPECT_EQ(z[gleisZugZeile(21) - 1], "41") << "RB 6401 stands in Zwötzen 21";
 }
 
-TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
+// With the disk sync or without it (a headless run), the same files in the same steps.
+struct SaveRotation : SaveFixture, ::testing::WithParamInterface<Sync> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSync, SaveRotation, ::testing::Values(Sync::An, Sync::Aus),
+                         [](const auto& info) {
+                             return info.param == Sync::An ? "Sync" : "NoSync";
+                         });
+
+TEST_P(SaveRotation, FirstSaveCreatesTheMissingFilesAndRotates) {
+    platform.sync = GetParam();
     g.s.ZeitWert = 36000 + 20 * 60 + 6;  // 10:20:06
     SpielSpeichern(g);
     // A first start: no file was ever there, so none went missing.

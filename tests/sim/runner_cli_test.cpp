@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -208,6 +209,31 @@ TEST(RunnerCommandLine, InputsThatAreNoScriptStopEarly) {
         EXPECT_LT(std::count(l.ausgabe.begin(), l.ausgabe.end(), '\n'), 30) << f.argumente;
     }
     fs::remove(bin);
+}
+
+// Without the disk sync a headless run writes the same save: the 04:20 autosave of the same day
+// is the same file with and without --no-sync.
+TEST(RunnerCommandLine, NoSyncWritesTheSameSave) {
+    std::string saves[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path ordner =
+            fs::temp_directory_path() / ("wendlinie-runner-sync-" + std::to_string(i));
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        for (const auto& f : fs::directory_iterator(simProgramm().parent_path())) {
+            const std::string name = f.path().filename().string();
+            if (name.starts_with("zug_") || name.starts_with("takt_"))
+                fs::copy_file(f.path(), ordner / name);
+        }
+        Lauf l = starte("--data " + ordner.string() + " --seed 3 --autopilot --until 04:21:00" +
+                        (i == 1 ? " --no-sync" : ""));
+        EXPECT_EQ(l.status, 0) << l.ausgabe;
+        std::ifstream in(ordner / "savegame.dat", std::ios::binary);
+        saves[i].assign(std::istreambuf_iterator<char>(in), {});
+        fs::remove_all(ordner);
+    }
+    EXPECT_GT(saves[0].size(), 1000u) << "the 04:20 autosave was written";
+    EXPECT_EQ(saves[1], saves[0]);
 }
 
 // A snapshot shows the screen after the action of its moment.

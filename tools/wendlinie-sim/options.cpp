@@ -25,9 +25,10 @@ std::filesystem::path executableFolder() {
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
     for (const char* o :
-         {"--data", "--seed", "--date", "--name", "--speed", "--until", "--autopilot",
-          "--no-faults", "--faults-at-start", "--punctual", "--script", "--snapshot-at", "--report",
-          "--runs-report", "--graph", "--replay", "--random-player", "--takeover-at", "--out"}) {
+         {"--data",     "--seed",      "--date",          "--name",        "--speed",
+          "--until",    "--autopilot", "--no-faults",     "--no-sync",     "--faults-at-start",
+          "--punctual", "--script",    "--snapshot-at",   "--report",      "--runs-report",
+          "--graph",    "--replay",    "--random-player", "--takeover-at", "--out"}) {
         if (arg == o)
             return true;
     }
@@ -39,7 +40,7 @@ bool bekannt(const std::string& arg) {
 const char* const kUsage =
     "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
     "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
-    "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
+    "                     [--no-sync] [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
     "                     [--random-player SEED [--takeover-at HH:MM:SS]] [--out DIR]\n"
@@ -85,6 +86,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         if (arg == "--no-faults") {
             r.ohneStoerungen = true;
+            continue;
+        }
+        if (arg == "--no-sync") {
+            r.ohneSync = true;
             continue;
         }
         if (arg == "--punctual") {
