@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "display/menu.h"
 #include "game/commands.h"
 #include "scoring/end_of_shift.h"
@@ -32,7 +33,7 @@ void programmStart(Game& g) {
     ui.hscSpeed = ScrollBar{};
     ui.lblSpeed.caption = "1fache Geschwindigkeit";
 
-    ui.frmVamo.caption = "Wendlinie 1.3";
+    ui.frmVamo.caption = "Wendlinie " + kurzeVersion();
     ui.frmVamo.width = 3630;
     ui.frmVamo.height = 3735;
     ui.frmVamo.cmdOk.caption = "Ein Hoch auf den Programmierer!";

@@ -36,6 +36,12 @@ public:
     void platzieren(QWidget* w, int x, int y, int breite, int hoehe);
     // The zoom step the window is drawn at, in per cent.
     int zoom() const { return zoomGezeigt_; }
+    // The place the player gave the window in an earlier run: it takes it instead of the first
+    // place of the window table.
+    void platzVorgeben(QPoint p) {
+        platziert_ = true;
+        move(p);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/version.h"
 #include "ui/artwork.h"
 #include "ui/commands.h"
 #include "ui/sync.h"
@@ -14,11 +15,17 @@ AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendere
     logo_ = addLabel(120, 120, 3360, 1100);
     logo_->setPixmap(logoPixmap(px(3360), px(1100)));
     logo_->setAlignment(Qt::AlignCenter);
+    // What the program is, which release and under which licence; the project has no postal
+    // address or web site to show.
     auto* text = addLabel(120, 1300, 3360, 1500);
+    text->setObjectName(QStringLiteral("lblVamoText"));
     text->setAlignment(Qt::AlignCenter);
-    text->setText(
-        QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen Strecke.\n\n"
-                       "Wendlinie-Team\nAm Stellwerk 1, 07549 Gera\nwendlinie.example.org"));
+    text->setWordWrap(true);
+    text->setText(QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen "
+                                 "Strecke.\n\nVersion %1\n© Die Entwickler von Wendlinie\n"
+                                 "Freie Software unter der GNU General Public License, "
+                                 "Version 3 oder neuer. Ohne jede Gewährleistung.")
+                      .arg(QString::fromUtf8(programmVersion())));
     addCommandButton(240, 2880, 3150, 375, "frmVamo.cmdOk")->setDefault(true);
 }
 

@@ -40,7 +40,6 @@ private:
     double startOfDay_ = 0;             // seconds since midnight when the program started
     std::filesystem::path dataFolder_;  // found once, at the first file the game writes
     std::filesystem::path programFolder_;
-    bool installiert_ = false;  // the program's files lie under share/, not next to it
 };
 
 }  // namespace wl::ui
