@@ -6,6 +6,7 @@
 #include "core/steps.h"
 #include "game/aufzeichnung.h"
 #include "game/windows.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame.h"
 
 namespace wl {
@@ -160,6 +161,7 @@ void takt(Game& g) {
         if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt)
             EndAuswertung(g);
         Programm(g);
+        zeitrafferFreigeben(g);
     } else {
         // The trains move by the seconds since the last pass. While no pass runs (the restart
         // question is open) the clock goes on; on the answer "no" the trains must not make up
