@@ -133,6 +133,8 @@ void takt(Game& g) {
 
     if (s.Pause == 1)
         s.ZeitPaus = s.ZeitDiff;
+    // The emergency stop's count-down once every train stands: 3 → 4 → 0; from 0 on the phone
+    // offers each stopped train "Weiterfahren nach Nothalt".
     if (s.Nothalt > 2) {
         ++s.Nothalt;
         if (s.Nothalt > 4)
