@@ -190,8 +190,10 @@ void tick(Game& g) {
     Aufnahme aufnahme(g);
     takt(g);
     // The automatic dispatcher acts after the tick, as a player reacts to what he sees; not
-    // while the game is paused.
-    if (g.automatik != nullptr && g.s.Automatik != 0 && g.s.Spiel == 1 && g.s.Pause == 0)
+    // while the game is paused. It also sees a restart or load question, which it answers when
+    // the player left it open as it took the seat.
+    const bool spielOderFrage = g.s.Spiel == 1 || g.s.Spiel == 3 || g.s.Spiel == 4;
+    if (g.automatik != nullptr && g.s.Automatik != 0 && spielOderFrage && g.s.Pause == 0)
         g.automatik(g);
     g.imTakt = false;
 }
