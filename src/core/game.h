@@ -35,6 +35,10 @@ struct Game {
     // The automatic dispatcher, when the program has one (the window's program does; the game
     // itself does not depend on it). The tick lets it play while `Automatik` is on.
     void (*automatik)(Game&) = nullptr;
+    // Whether the automatic dispatcher already sits in the player's seat: a restart or load
+    // question the player left open when it takes the seat it answers, one the player asks while
+    // it plays stays for the player. The menu entry "Automatik" gives the seat anew.
+    bool automatikAmPlatz = false;
 
     // rnd after reseeding from the clock, as most of the game's draws do.
     double rndFromClock() {

@@ -47,11 +47,13 @@ fs::path spielerOrdner() {
 namespace {
 
 // The files that are written together: the save game with its backups, the best list with its
+// backup and the mark of a shift the automatic dispatcher played in, the best list with its
 // backup, the last two recordings.
-constexpr const char* kGruppen[][3] = {{"spieler.dat", nullptr, nullptr},
-                                       {"savegame.dat", "savegame.old", "savegame.olt"},
-                                       {"ergebnis.dat", "spieler.old", nullptr},
-                                       {"aufzeichnung.dat", "aufzeichnung.old", nullptr}};
+constexpr const char* kGruppen[][4] = {
+    {"spieler.dat", nullptr, nullptr, nullptr},
+    {"savegame.dat", "savegame.old", "savegame.olt", "savegame.aut"},
+    {"ergebnis.dat", "spieler.old", nullptr, nullptr},
+    {"aufzeichnung.dat", "aufzeichnung.old", nullptr, nullptr}};
 
 bool derselbeOrdner(const fs::path& a, const fs::path& b) {
     std::error_code ec;

@@ -14,7 +14,10 @@ void protokollieren(Game& g, Eintragsart art, std::string text) {
 }
 
 void punkteBuchen(Game& g, Konto konto, int n, int slot, std::string_view grund) {
-    if (n == 0)
+    // A run's booking settles the run (its delay minutes are counted with it) even when it earns
+    // nothing, so it is logged all the same; other bookings of nothing leave no line.
+    const bool lauf = konto == Konto::RzVersp || konto == Konto::GzVersp;
+    if (n == 0 && !lauf)
         return;
     int16_t& feld = kontoFeld(g.s, konto);
     feld = static_cast<int16_t>(feld + n);

@@ -55,7 +55,7 @@ struct Protokoll {
 void protokollieren(Game& g, Eintragsart art, std::string text);
 
 // Books n points on an account for the train in slot `slot` (0: none) and logs the booking; a
-// booking of 0 points changes nothing and is not logged.
+// booking of 0 points is logged only for a finished run (its delay accounts), as it settles it.
 void punkteBuchen(Game& g, Konto konto, int n, int slot, std::string_view grund);
 
 int16_t& kontoFeld(State& s, Konto konto);

@@ -35,6 +35,13 @@ struct Label {
     std::string tag;
 };
 
+// A label whose text has its own colour from the start.
+inline Label inFarbe(Rgb vorne) {
+    Label l;
+    l.foreColour = vorne;
+    return l;
+}
+
 struct Button {
     bool operator==(const Button&) const = default;
     std::string caption;
@@ -566,9 +573,9 @@ struct FrmCheat : Window {
 struct Screen {
     // --- main window `frmHaupt` -------------------------------------------------------------
     Window frmHaupt;
-    Label lblName;
-    Label picWendlinie;  // the logo; a click opens the helper options
-    Label lblUhr;
+    Label lblName = inFarbe(0x000080);  // navy, as the logo
+    Label picWendlinie;                 // the logo; a click opens the helper options
+    Label lblUhr = inFarbe(farbe::Magenta);
     ScrollBar hscSpeed;
     Label lblSpeed;
 

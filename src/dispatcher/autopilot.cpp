@@ -745,9 +745,12 @@ bool fahrerAnweisen(const Blick& k, Game& g) {
 }  // namespace
 
 void autopilot(Game& g) {
-    // A player who asked to start anew or to load an older game left the day standing with the
-    // question open: the dispatcher plays on with this day.
-    if ((g.s.Spiel == 3 || g.s.Spiel == 4) && g.ui.frmFrage.visible)
+    // A player who asked to start anew or to load an older game and left the day standing with
+    // the question open when the dispatcher took the seat: it plays on with this day. A question
+    // the player asks while it plays is the player's to answer.
+    const bool platzGenommen = !g.automatikAmPlatz;
+    g.automatikAmPlatz = true;
+    if (platzGenommen && (g.s.Spiel == 3 || g.s.Spiel == 4) && g.ui.frmFrage.visible)
         bedienen(g, "frmFrage.cmdNein");
     if (g.s.Spiel != 1)
         return;

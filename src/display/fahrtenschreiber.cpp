@@ -159,7 +159,8 @@ void Fahrtenschreiber::beobachte(const State& s) {
         leeren();
     // Seconds since the last watch; a first watch, or a jump (a loaded game), counts none.
     int32_t dt = zeit_ < 0 ? 0 : s.ZeitWert - zeit_;
-    if (dt > 120)
+    const bool sprung = zeit_ < 0 || dt > 120;
+    if (sprung)
         dt = 0;
     neuGebucht_ = 0;
     hinweisZug_ = 0;
@@ -169,7 +170,7 @@ void Fahrtenschreiber::beobachte(const State& s) {
             zugBeobachten(s, z, dt);
     }
     baenderBeobachten(s);
-    buchungenBeobachten(s);
+    buchungenBeobachten(s, sprung);
     zeit_ = s.ZeitWert;
 }
 
@@ -299,12 +300,14 @@ void Fahrtenschreiber::baenderBeobachten(const State& s) {
     }
 }
 
-void Fahrtenschreiber::buchungenBeobachten(const State& s) {
+// After a jump of the clock (a loaded game) the accounts hold what the day booked before the
+// load: it is marked so, not charged to the minute of the load.
+void Fahrtenschreiber::buchungenBeobachten(const State& s, bool sprung) {
     auto buchen = [&](int zug, BuchungsArt art, int kosten) {
         if (kosten <= 0 || buchungen_.size() >= kBuchungen)
             return;
         int gleis = zug > 0 ? gleis_[static_cast<size_t>(zug)] : 0;
-        buchungen_.push_back({s.ZeitWert, zug, art, kosten, gleis});
+        buchungen_.push_back({s.ZeitWert, zug, art, kosten, gleis, sprung});
     };
 
     // A punctual run earns five points; what a booked run earned less is what its delay cost.

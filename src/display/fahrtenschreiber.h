@@ -55,6 +55,9 @@ struct Buchung {
     BuchungsArt art = BuchungsArt::Verspaetung;
     int kosten = 0;  // points lost
     int gleis = 0;   // where the train stood, 0 unknown
+    // Booked by the day before a loaded game took over: the recorder saw only the sum at the
+    // load, not when it fell.
+    bool vorLaden = false;
 };
 
 // Where one train's delay came from, in game seconds while it was behind its timetable.
@@ -89,7 +92,7 @@ private:
     void zugBeobachten(const State& s, int z, int32_t dt);
     bool zugRuht(const State& s, int z) const;
     void baenderBeobachten(const State& s);
-    void buchungenBeobachten(const State& s);
+    void buchungenBeobachten(const State& s, bool sprung);
 
     std::array<std::vector<Messpunkt>, kSlots + 1> verlauf_;
     std::array<Verlustzeit, kSlots + 1> verlust_{};

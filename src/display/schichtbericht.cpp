@@ -98,7 +98,9 @@ Schichtbericht schichtberichtAufbauen(const State&, const Fahrtenschreiber& f) {
 }
 
 std::string buchungsText(const State& s, const Buchung& b) {
-    std::string t = zweistellig(b.zeit / 3600 % 24) + ":" + zweistellig(b.zeit / 60 % 60);
+    std::string t = b.vorLaden
+                        ? std::string("vor dem Laden")
+                        : zweistellig(b.zeit / 3600 % 24) + ":" + zweistellig(b.zeit / 60 % 60);
     if (b.zug > 0) {
         t += std::string(" ") + gattung(b.zug) + " " + std::to_string(s.ZugNr[b.zug]);
         if (b.gleis > 0)

@@ -581,6 +581,15 @@ void zuglisteFuellen(Game& g, bool geradeSekunde) {
         if (r > kListRows || (r == kListRows && gefuellt >= 2))
             break;
     }
+
+    // Late in the day fewer trains are left than the list has rows: the rows below the last
+    // train are empty, not showing trains that have long left.
+    for (int leer = r + 1; leer <= kListRows; ++leer) {
+        if (alleZellen)
+            listenZeileFuellen(g, leer, 0, geradeSekunde);
+        else
+            zeileAuffrischen(g, leer, 0, geradeSekunde);
+    }
 }
 
 }  // namespace wl

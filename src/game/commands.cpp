@@ -156,6 +156,7 @@ bool automatikVorhanden(const Game& g, int) {
 }
 void automatikUmschalten(Game& g, int) {
     g.s.Automatik = g.s.Automatik == 0 ? 1 : 0;
+    g.automatikAmPlatz = false;
 }
 
 // --- handlers with an argument ------------------------------------------------------------------

@@ -136,6 +136,8 @@ void takt(Game& g) {
 
     if (s.Pause == 1)
         s.ZeitPaus = s.ZeitDiff;
+    // The emergency stop's count-down once every train stands: 3 → 4 → 0; from 0 on the phone
+    // offers each stopped train "Weiterfahren nach Nothalt".
     if (s.Nothalt > 2) {
         ++s.Nothalt;
         if (s.Nothalt > 4)
@@ -164,6 +166,7 @@ void takt(Game& g) {
         if (s.ZeitZeit > 1505 && s.ZuegeFertig == s.ZuegeGesamt)
             EndAuswertung(g);
         Programm(g);
+        zeitrafferFreigeben(g);
     } else {
         // The trains move by the seconds since the last pass. While no pass runs (the restart
         // question is open) the clock goes on; on the answer "no" the trains must not make up
@@ -191,8 +194,10 @@ void tick(Game& g) {
     Aufnahme aufnahme(g);
     takt(g);
     // The automatic dispatcher acts after the tick, as a player reacts to what he sees; not
-    // while the game is paused.
-    if (g.automatik != nullptr && g.s.Automatik != 0 && g.s.Spiel == 1 && g.s.Pause == 0)
+    // while the game is paused. It also sees a restart or load question, which it answers when
+    // the player left it open as it took the seat.
+    const bool spielOderFrage = g.s.Spiel == 1 || g.s.Spiel == 3 || g.s.Spiel == 4;
+    if (g.automatik != nullptr && g.s.Automatik != 0 && spielOderFrage && g.s.Pause == 0)
         g.automatik(g);
     g.imTakt = false;
 }

@@ -356,11 +356,15 @@ bool cheatFrei(const Game& g, int n) {
     return n >= 0 && n <= 9 && g.ui.frmCheat.chkCheat[n].enabled;
 }
 
+void zeitrafferFreigeben(Game& g) {
+    g.ui.frmCheat.chkCheat[0].enabled = !zugUnterwegs(g.s);
+}
+
 void Cheats(Game& g) {
     State& s = g.s;
     FrmCheat& w = g.ui.frmCheat;
     // 1. The time lapse can only begin while nothing is on its way.
-    w.chkCheat[0].enabled = !zugUnterwegs(s);
+    zeitrafferFreigeben(g);
     // 2. What there is to remove.
     zaehlen(g);
     // 3. The time lapse, and its end.

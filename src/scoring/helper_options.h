@@ -13,6 +13,11 @@ void helferleinAnlegen(Screen& ui);
 // what the saved game had on, and the next tick does not switch it off.
 void helferleinKaestchenSetzen(Game& g);
 
+// The time-lapse box can be ticked only while no train is accepted or on the line. Checked at
+// the start of every tick, and again after the pass, so that the box the player sees already
+// follows a train accepted in that pass.
+void zeitrafferFreigeben(Game& g);
+
 // A click on the logo opens the helper window; its time-lapse box shows whether the lapse runs.
 void onLogoClicked(Game& g);
 // "Okay, mir wurde genug geholfen!"

@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kDat = "savegame.dat";
 constexpr const char* kOld = "savegame.old";
 constexpr const char* kOlt = "savegame.olt";
+// Beside the save, outside its fixed layout: whether the automatic dispatcher acted in the saved
+// shift, so that a loaded shift it played in stays out of the best list.
+constexpr const char* kAut = "savegame.aut";
 
 // What a missing save file is created with: one empty quoted text, no game in it.
 constexpr std::string_view kLeereDatei = "\"\"\r\n";
@@ -88,11 +91,17 @@ bool speichern(Game& g) {
         }
     }
 
-    // 3 before 2: the new save is written first, next to savegame.dat.
+    // 3 before 2: the new save is written first, next to savegame.dat, and its mark.
     const std::optional<std::filesystem::path> neu =
         dateiVorbereiten(dat, spielstandText(g), nullptr, sync);
     if (!neu)
         return false;
+    if (!dateiErsetzen(datei(g, kAut), g.s.AutomatikBenutzt != 0 ? "1\r\n" : "0\r\n", nullptr,
+                       sync)) {
+        std::error_code ec;
+        std::filesystem::remove(*neu, ec);
+        return false;
+    }
 
     // 2. The backups move on: .old over .olt, then .dat over .old. Their contents are on the disk
     // already, so they move by name, not by copy. Then the new save takes its place.
@@ -135,7 +144,8 @@ void warteschlangenAufbauen(State& s) {
 }
 
 // A train that was rolling onto the approach stretch outside an outer station cannot resume
-// there: it goes back behind the border, announced again.
+// there: it goes back behind the border. The player had accepted it, and its panel row was
+// emptied when it rolled in, so it comes back accepted; the panels are put right below.
 void zufahrtRaeumen(State& s) {
     s.GleisZug[8] = 0;
     s.GleisZug[9] = 0;
@@ -143,7 +153,7 @@ void zufahrtRaeumen(State& s) {
         const float gleis = s.ZugGleis[z];
         if (gleis != 9.0f && gleis != 8.0f)
             continue;
-        s.ZugStatus[z] = 1;
+        s.ZugStatus[z] = 2;
         s.ZugBem[z] = 0;
         s.ZugSoll[z] = 0;
         s.ZugGeschw[z] = 0;
@@ -156,6 +166,35 @@ void zufahrtRaeumen(State& s) {
             s.ZugZiel[z] = 24.5f;
             s.ZugPos[z] = 25;
         }
+    }
+}
+
+// Announced and accepted trains are answered only through their panel row: one without a row
+// could never be accepted, nor enter, and the day would never end. Each goes into the first empty
+// row of its side, ticked if accepted; with the panel full it waits outside again (status 0) and
+// is announced anew when a row is free, as any train that found no room.
+void tafelnPruefen(State& s, SpielstandBild& b) {
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (s.ZugStatus[z] != 1 && s.ZugStatus[z] != 2)
+            continue;
+        const bool links = s.ZugRicht[z] == 1;
+        auto& vorm = links ? s.VormLi : s.VormRe;
+        int16_t* haken = links ? b.chkLi : b.chkRe;
+        int frei = 0;
+        bool inTafel = false;
+        for (int r = kPanelRows; r >= 1; --r) {
+            inTafel = inTafel || vorm[r] == z;
+            if (vorm[r] == 0 && (r < kPanelRows || istReisezug(z)))  // row 5: passengers only
+                frei = r;
+        }
+        if (inTafel)
+            continue;
+        if (frei == 0) {
+            s.ZugStatus[z] = 0;
+            continue;
+        }
+        vorm[frei] = static_cast<int16_t>(z);
+        haken[frei] = s.ZugStatus[z] == 2 ? 1 : 0;
     }
 }
 
@@ -192,6 +231,13 @@ void stoerMarkenVerbergen(Screen& ui) {
     // The refresh writes these rows again from the loaded faults, even where they match the
     // faults it wrote before.
     ui.anzeigeStand.stoerliste = {};
+    // The fault notice told of the game before the load: its lines are emptied, and a notice
+    // still open is closed, as it would list faults the loaded day does not have.
+    for (Label& l : ui.frmStörung.lblStör) {
+        l.caption.clear();
+        l.visible = false;
+    }
+    ui.frmStörung.visible = false;
 }
 
 }  // namespace
@@ -212,13 +258,14 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     neu.ZeitWert += 5;
     neu.ZeitSek += 5;
     zufahrtRaeumen(neu);
+    tafelnPruefen(neu, bild);
 
     State& s = g.s;
     Screen& ui = g.ui;
     s = std::move(neu);
-    ui.LineBü01.colour = static_cast<Rgb>(bild.farbe[0]);
-    ui.LineBü03.colour = static_cast<Rgb>(bild.farbe[1]);
-    ui.LineBü05.colour = static_cast<Rgb>(bild.farbe[2]);
+    ui.LineBü01.colour = bildFarbe(bild.farbe[0]);
+    ui.LineBü03.colour = bildFarbe(bild.farbe[1]);
+    ui.LineBü05.colour = bildFarbe(bild.farbe[2]);
     tafelnUebernehmen(ui, bild);
 
     s.Spiel = 1;
@@ -329,6 +376,9 @@ bool SpielLaden(Game& g) {
     if (!text) {
         fehler = {1, "die Datei ließ sich nicht lesen"};
     } else if (spielstandUebernehmen(g, *text, fehler)) {
+        // The mark of the loaded shift, not of the game it replaces; a save from before the mark
+        // was kept has none.
+        s.AutomatikBenutzt = dateiLesen(datei(g, kAut)) == "1\r\n" ? 1 : 0;
         HilfenBeenden(g);
         return true;
     }

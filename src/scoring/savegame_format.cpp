@@ -396,11 +396,30 @@ bool zustandPruefen(State& s, SpielstandBild& b, Ladefehler& fehler) {
 
 }  // namespace
 
+namespace {
+
+uint32_t rotUndBlauTauschen(uint32_t f) {
+    return ((f & 0xFF) << 16) | (f & 0xFF00) | ((f >> 16) & 0xFF);
+}
+
+}  // namespace
+
+double dateiFarbe(uint32_t rgb) {
+    return rotUndBlauTauschen(rgb);
+}
+
+uint32_t bildFarbe(double wert) {
+    const auto f = static_cast<uint32_t>(wert);
+    if (f == farbe::Rot || f == farbe::Gelb)
+        return f;
+    return rotUndBlauTauschen(f);
+}
+
 SpielstandBild bildAufnehmen(const Screen& ui) {
     SpielstandBild b;
-    b.farbe[0] = ui.LineBü01.colour;
-    b.farbe[1] = ui.LineBü03.colour;
-    b.farbe[2] = ui.LineBü05.colour;
+    b.farbe[0] = dateiFarbe(ui.LineBü01.colour);
+    b.farbe[1] = dateiFarbe(ui.LineBü03.colour);
+    b.farbe[2] = dateiFarbe(ui.LineBü05.colour);
     for (int r = 1; r <= kPanelRows; ++r) {
         b.chkLi[r] = ui.chkVorm_Li[r].checked ? 1 : 0;
         b.chkRe[r] = ui.chkVorm_Re[r].checked ? 1 : 0;

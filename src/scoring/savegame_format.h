@@ -21,6 +21,14 @@ struct SpielstandBild {
 
 SpielstandBild bildAufnehmen(const Screen& ui);
 
+// A crossing line's colour as the file keeps it: the game's own numbers, red in the low byte (red
+// 255, yellow 65535, green 65280), where the screen model keeps red in the high byte.
+double dateiFarbe(uint32_t rgb);
+// And back. Saves written before the file kept the game's numbers hold the screen's red 16711680
+// and yellow 16776960, which are no crossing colour in the file's numbers: they are taken as they
+// stand (green reads the same either way).
+uint32_t bildFarbe(double wert);
+
 // The file's text of `s` and `b`, record by record.
 std::string spielstandSchreiben(const State& s, const SpielstandBild& b);
 

@@ -178,9 +178,9 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
         }
         if (s.Spiel == 1 && o.until && s.ZeitWert >= *o.until)
             break;
-        // Without a clock time the run plays to the evaluation: the tick after the end of the
-        // shift shows it.
-        if (s.Spiel == 1 && !o.until && g.ui.frmEnde.visible) {
+        // The run plays to the evaluation: the tick after the end of the shift shows it, and
+        // the clock stands from then on, so a time given past it ends the run there too.
+        if (s.Spiel == 1 && g.ui.frmEnde.visible) {
             r.endReason = "evaluation";
             break;
         }

@@ -178,7 +178,8 @@ std::string ablehnungsText(const State& s, int slot) {
 }
 
 // Step 2: an announced train left waiting an hour beyond its delay (passenger trains) or more
-// than 99 minutes (freight and the steam specials) is given up. The box keeps its tick.
+// than 99 minutes (freight and the steam specials) is given up. Its row is emptied and its box
+// unticked: a tick left behind would accept the next train announced in that row unasked.
 void abgelehnteZuege(Game& g, const Tafel& t) {
     State& s = g.s;
     for (int c = 1; c <= kPanelRows; ++c) {
@@ -189,6 +190,7 @@ void abgelehnteZuege(Game& g, const Tafel& t) {
             ausfallen(g, z);
             zeigeHinweis(g, hinweis::Klein, ablehnungsText(s, z));
             zeileLeeren(t, c);
+            t.chk[c].checked = false;
         } else if (z > 84 && s.ZugVersp[z] > 99 && s.ZugVerspEin[z] + 99 < s.ZugVersp[z]) {
             ausfallen(g, z);
             zeigeHinweis(g, hinweis::Mittel,
@@ -198,6 +200,7 @@ void abgelehnteZuege(Game& g, const Tafel& t) {
                              " wegen Überschreitung der maximal zulässigen Arbeitszeit den Zug "
                              "nicht mehr weiterfahren konnte und dieser nun ausfällt.");
             zeileLeeren(t, c);
+            t.chk[c].checked = false;
         }
     }
 }

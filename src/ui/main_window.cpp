@@ -148,7 +148,7 @@ void MainWindow::buildPanel() {
     nameFont.setPointSizeF(13.5);
     nameFont.setBold(true);
     lblName_->setFont(nameFont);
-    setForeColour(lblName_, 0x000080);
+    setForeColour(lblName_, g_.ui.lblName.foreColour);
 
     logo_ = new ClickableLabel(panel_);
     logo_->setGeometry(rectTw(9600, 0, 3720, 1215));
@@ -160,7 +160,7 @@ void MainWindow::buildPanel() {
     lblUhr_->setGeometry(rectTw(10800, 1320, 2400, 465));
     lblUhr_->setFont(monoFont(24, true));
     lblUhr_->setAlignment(Qt::AlignCenter);
-    setForeColour(lblUhr_, 0xFF00FF);
+    setForeColour(lblUhr_, g_.ui.lblUhr.foreColour);
     lblUhr_->setCursor(Qt::PointingHandCursor);
     binde(lblUhr_, g_, "lblUhr", [this] { sync(); });
 

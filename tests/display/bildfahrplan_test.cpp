@@ -185,6 +185,25 @@ TEST_F(SchreiberFixture, BookingsAreChargedToTheirTrain) {
               "05:02 RB 6405 in Gleis 24: Reisende über Gleise, 3 Punkte");
 }
 
+// A loaded game jumps the clock: what its accounts held was booked before the load, not in the
+// minute of the load; what falls after it is charged to its own minute.
+TEST_F(SchreiberFixture, BookingsOfALoadedDayAreMarkedBeforeTheLoad) {
+    bei(300 * 60, 0.0f);
+    s.PktStrAnnehm = 10;
+    s.PktStrPass = 3;
+    s.ZugGleis[45] = 24;
+    bei(600 * 60, 12.7f, 0);  // the load: five hours on
+    ASSERT_EQ(f.buchungen().size(), 2u);
+    EXPECT_TRUE(f.buchungen()[0].vorLaden);
+    EXPECT_TRUE(f.buchungen()[1].vorLaden);
+    EXPECT_EQ(buchungsText(s, f.buchungen()[1]), "vor dem Laden: Zug abgelehnt, 10 Punkte");
+    s.PktStrAnnehm = 15;
+    bei(600 * 60 + 1, 12.7f, 0);
+    ASSERT_EQ(f.buchungen().size(), 3u);
+    EXPECT_FALSE(f.buchungen()[2].vorLaden);
+    EXPECT_EQ(buchungsText(s, f.buchungen()[2]), "10:00: Zug abgelehnt, 5 Punkte");
+}
+
 TEST(LaufAufteilen, MinutesAddUpToTheBookedBalance) {
     struct Fall {
         int32_t fahrstrasse, stoerung;

@@ -66,19 +66,45 @@ TEST_F(RefreshFixture, EndOfDayEmptiesTheLastRows) {
     for (int r = 14; r <= 15; ++r)
         g.ui.lblZugNr[r].caption = "alt";
 
-    // Many trains still to come: the rows behind the last train are not touched.
+    // Rows below the last train are empty, however many trains the day still has.
     g.s.ZuegeFertig = 50;
     Anzeige(g);
     EXPECT_EQ(nr(13), "3063");
-    EXPECT_EQ(nr(14), "alt");
+    EXPECT_EQ(nr(14), "");
+    EXPECT_EQ(nr(15), "");
 
-    // Fewer than fifteen left: they empty out.
+    // Fewer than fifteen left: they stay empty.
     g.s.ZuegeFertig = 130;
     Anzeige(g);
     EXPECT_EQ(nr(13), "3063");
     EXPECT_EQ(nr(14), "");
     EXPECT_EQ(nr(15), "");
     EXPECT_EQ(g.ui.frmZugInfo.lblZugBf0[15].caption, "");
+}
+
+// Late at night the list shrinks below twelve trains: the rows the finished trains leave are
+// emptied, in the full fill and in the fast one, and no row repeats the train above it.
+TEST_F(RefreshFixture, AShrinkingListLeavesNoStaleRows) {
+    for (bool alle : {true, false}) {
+        SCOPED_TRACE(alle ? "full fill" : "fast fill");
+        naechstePos = 1;
+        for (int i = 0; i < 13; ++i)
+            zug(21 + i, 6);
+        g.s.ZuegeFertig = 125;
+        g.ui.anzeigeStand.alleZellen = alle;
+        Anzeige(g);
+        ASSERT_EQ(nr(13), "3063");
+        for (int z = 31; z <= 33; ++z)
+            g.s.ZugStatus[z] = 15;  // the last three finished and settled
+        g.s.ZuegeFertig = 128;
+        Anzeige(g);
+        EXPECT_EQ(nr(10), "3060");
+        for (int r = 11; r <= 15; ++r) {
+            EXPECT_EQ(nr(r), "") << "row " << r;
+            EXPECT_EQ(g.ui.lblZugStatus[r].caption, "") << "row " << r;
+            EXPECT_EQ(g.ui.frmZugInfo.lblZugNr[r].caption, "") << "row " << r;
+        }
+    }
 }
 
 TEST_F(RefreshFixture, LengthColours) {

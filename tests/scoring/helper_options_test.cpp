@@ -9,6 +9,7 @@
 #include "operations/faults.h"
 #include "operations/operations_fixture.h"
 #include "scoring/helper_options.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 namespace {
@@ -356,6 +357,23 @@ TEST_F(Helferlein, TheTimeLapseRefusesWhileTrainsAreOnTheirWay) {
     vorher = s.ZeitWert;
     sekunde();
     EXPECT_EQ(s.ZeitWert - vorher, 1);
+}
+
+// A train accepted in a tick's pass disables the time-lapse box in that same tick: the window
+// the player sees after the tick never offers the lapse with a train accepted.
+TEST_F(Helferlein, AcceptingATrainDisablesTheTimeLapseAtOnce) {
+    s.ZugStatus[30] = 1;
+    s.ZugRicht[30] = 1;
+    s.ZugBf0[30] = static_cast<int16_t>(s.ZeitZeit + 30);
+    s.VormLi[1] = 30;
+    sekunde();
+    ASSERT_TRUE(w.chkCheat[0].enabled);
+    ASSERT_TRUE(g.ui.chkVorm_Li[1].enabled);
+    onVormCheckClicked(g, Seite::Links, 1);
+    sekunde();
+    ASSERT_EQ(s.ZugStatus[30], 2);
+    EXPECT_FALSE(w.chkCheat[0].enabled);
+    EXPECT_FALSE(ankreuzen(0));
 }
 
 // Saving, doubling the clock and slow running follow their boxes every tick. The exit notice has

@@ -64,9 +64,9 @@ TEST_F(ProtokollTest, PenaltyIsLoggedWithAccountTrainAndReason) {
     EXPECT_EQ(hinweise[0].text, g.ui.frmHinweis.lblHinweis.caption);
 }
 
-// A finished run is booked once, with what it did to its delay; a booking of no points (a long
-// distance train that lost twelve minutes earns none) leaves no line.
-TEST_F(ProtokollTest, RunBalanceIsLoggedOnceAndEmptyBookingsNot) {
+// A finished run is booked once, with what it did to its delay, also when it earns no points (a
+// long distance train that lost twelve minutes): the booking settles the run all the same.
+TEST_F(ProtokollTest, RunBalanceIsLoggedOnceEvenWithoutPoints) {
     struct Fall {
         int slot, e, x, punkte;
         const char* grund;
@@ -74,7 +74,7 @@ TEST_F(ProtokollTest, RunBalanceIsLoggedOnceAndEmptyBookingsNot) {
         {50, 3, 0, 6, "Fahrt beendet, 3 Min Verspätung abgebaut"},
         {50, 0, 0, 5, "Fahrt beendet, Verspätung gehalten"},
         {120, 0, 4, 4, "Fahrt beendet, 4 Min Verspätung zugesetzt"},
-        {5, 0, 12, 0, ""},
+        {5, 0, 12, 0, "Fahrt beendet, 12 Min Verspätung zugesetzt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.grund);
@@ -91,10 +91,6 @@ TEST_F(ProtokollTest, RunBalanceIsLoggedOnceAndEmptyBookingsNot) {
         ZugBewertung(h);
         ++s.ZeitZeit;
         ZugBewertung(h);
-        if (f.punkte == 0) {
-            EXPECT_TRUE(h.protokoll.eintraege.empty());
-            continue;
-        }
         ASSERT_EQ(h.protokoll.eintraege.size(), 1u);
         const Protokolleintrag& e = h.protokoll.eintraege[0];
         EXPECT_EQ(e.konto, f.slot <= 90 ? Konto::RzVersp : Konto::GzVersp);

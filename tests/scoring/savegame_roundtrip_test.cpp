@@ -15,6 +15,7 @@ namespace {
 constexpr int kNothaltZeile = 5;
 constexpr int kZeitWertZeile = 7;
 constexpr int kZeitSekZeile = 13;
+constexpr int kErsteTafelZeile = 37;  // VormLi(1); VormLi, VormRe, their two boxes per row
 constexpr int kStoerListeZeile = 58;  // StoerListe(1); Helfer, StoerListe, BueStoer alternate
 constexpr int kErsteGleisZeile = 107;
 constexpr int kErsteSchlangenZeile = 410;
@@ -30,7 +31,8 @@ std::vector<std::string> zeilen(const std::string& text) {
 
 // The lines a load may change, each for a reason the load gives: the clock five seconds on, a
 // pending emergency-stop state dropped, the queues rebuilt, the fault list rebuilt, the approach
-// stretches cleared with the trains on them, the measuring train's notice flags reset.
+// stretches cleared with the trains on them (which go back into their panels), the measuring
+// train's notice flags reset.
 std::set<int> reparierteZeilen(const State& s) {
     std::set<int> r = {kZeitWertZeile, kZeitSekZeile};
     if (s.Nothalt == 1)
@@ -45,6 +47,8 @@ std::set<int> reparierteZeilen(const State& s) {
         if (s.ZugGleis[z] == 8.0f || s.ZugGleis[z] == 9.0f) {
             for (int f = 0; f < 38; ++f)
                 r.insert(kErsteZugZeile + (z - 1) * 38 + f);
+            for (int l = kErsteTafelZeile; l < kErsteTafelZeile + 4 * kPanelRows; ++l)
+                r.insert(l);
         }
     }
     for (int f = 1; f <= 3; ++f)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
+#include "traffic/vormeldung.h"
 
 namespace wl {
 namespace {
@@ -65,13 +67,46 @@ TEST_F(SaveFixture, FileHasTheLayoutsLinesAndValueForms) {
     auto z = zeilen(text);
     ASSERT_EQ(z.size(), kSpielstandZeilen);
     EXPECT_EQ(zeilenText(z), text) << "every line ends with CR LF";
-    EXPECT_EQ(z[0], "16711680") << "Lusan's crossing line, red";
+    EXPECT_EQ(z[0], "255") << "Lusan's crossing line, red in the game's numbers";
     EXPECT_EQ(z[kZeitWertZeile - 1], "36000");
     EXPECT_EQ(z[zugZeile(41, 18) - 1], "12.41") << "ZugPos";
     EXPECT_EQ(z[zugZeile(41, 17) - 1], "24.5") << "ZugZiel";
     EXPECT_EQ(z[zugZeile(41, 20) - 1], "-1.25") << "ZugGeschw";
     EXPECT_EQ(z[zugZeile(41, 4) - 1], std::to_string(g.s.ZugNr[41]));
     EXPECT_EQ(z[gleisZugZeile(21) - 1], "41") << "RB 6401 stands in Zwötzen 21";
+}
+
+// The crossing lines' colours are written in the game's numbers (red 255, yellow 65535, green
+// 65280) and read back from them; a save written with red in the high byte (16711680, 16776960)
+// still loads with the crossings red and yellow, not blue.
+TEST_F(SaveFixture, CrossingColoursInTheGamesNumbers) {
+    struct Fall {
+        Rgb bild;
+        const char* datei;
+        const char* alteDatei;  // as saves of the game before wrote it
+    };
+    const Fall faelle[] = {
+        {farbe::Rot, "255", "16711680"},
+        {farbe::Gelb, "65535", "16776960"},
+        {farbe::Gruen, "65280", "65280"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        g.ui.LineBü01.colour = farbe::Rot;
+        g.ui.LineBü03.colour = f.bild;
+        g.ui.LineBü05.colour = farbe::Gruen;
+        auto z = zeilen(spielstandText(g));
+        EXPECT_EQ(z[1], f.datei);
+        for (const char* wert : {f.datei, f.alteDatei}) {
+            z[1] = wert;
+            g.ui.LineBü03.colour = farbe::Blau;
+            Ladefehler fehler;
+            ASSERT_TRUE(spielstandUebernehmen(g, zeilenText(z), fehler)) << fehler.grund;
+            EXPECT_EQ(g.ui.LineBü03.colour, f.bild) << wert;
+            EXPECT_EQ(g.ui.LineBü01.colour, farbe::Rot);
+            EXPECT_EQ(g.ui.LineBü05.colour, farbe::Gruen);
+        }
+    }
 }
 
 // With the disk sync or without it (a headless run), the same files in the same steps.
@@ -234,8 +269,15 @@ TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
     SpielSpeichern(g);
 
     onSpeedChanged(g, 3);
+    // The running game's fault notice, open with a fault the saved day does not have.
+    g.ui.frmStörung.lblStör[0].caption = "Das Gleis 13 ist wegen einer Weichenstörung gesperrt.";
+    g.ui.frmStörung.lblStör[0].visible = true;
+    g.ui.frmStörung.visible = true;
     laden();
     const State& s = g.s;
+    for (const Label& l : g.ui.frmStörung.lblStör)
+        EXPECT_EQ(l.caption, "");
+    EXPECT_FALSE(g.ui.frmStörung.visible);
     EXPECT_EQ(s.Spiel, 1);
     EXPECT_EQ(s.ZeitWert, zeitWert + 5);
     EXPECT_EQ(s.ZeitSek, 58 + 5) << "raised as read; the next tick derives the clock again";
@@ -243,11 +285,17 @@ TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
     EXPECT_EQ(s.SpeedAlt, 1);
     EXPECT_EQ(g.ui.hscSpeed.value, 1);
     EXPECT_EQ(g.ui.lblSpeed.caption, "1fache Geschwindigkeit");
-    EXPECT_EQ(s.ZugStatus[roe], 1);
+    // Back behind the border, accepted again in a panel row of its side: it had been accepted,
+    // and its row was emptied when it rolled in.
+    EXPECT_EQ(s.ZugStatus[roe], 2);
     EXPECT_EQ(s.ZugGleis[roe], 0.0f);
     EXPECT_EQ(s.ZugPos[roe], 0.0f);
     EXPECT_EQ(s.ZugGeschw[roe], 0.0f);
-    EXPECT_EQ(s.ZugStatus[lan], 1);
+    EXPECT_EQ(s.VormLi[1], roe);
+    EXPECT_TRUE(g.ui.chkVorm_Li[1].checked);
+    EXPECT_EQ(s.ZugStatus[lan], 2);
+    EXPECT_EQ(s.VormRe[1], lan);
+    EXPECT_TRUE(g.ui.chkVorm_Re[1].checked);
     EXPECT_EQ(s.ZugGleis[lan], 40.0f);
     EXPECT_EQ(s.ZugZiel[lan], 24.5f);
     EXPECT_EQ(s.ZugPos[lan], 25.0f);
@@ -258,6 +306,111 @@ TEST_F(SaveFixture, LoadRepairsWhatCannotResume) {
     EXPECT_EQ(s.Nothalt, 0) << "no emergency stop waiting for the next yes";
     EXPECT_EQ(s.BestList, 0) << "a finished loaded game enters the best list";
     EXPECT_EQ(g.ui.frmHinweis.tag, "0");
+}
+
+// A train that rolled onto the approach when the game was saved enters the line again after the
+// load, and goes on to its first line track: the day can end.
+TEST_F(SaveFixture, TrainSavedOnTheApproachEntersAgainAfterTheLoad) {
+    const int z = g.s.EinLi[1];
+    g.s.ZeitWert = (g.s.ZugBf0[z] + g.s.ZugVersp[z] + 1) * 60;
+    uhrAbleiten(g);
+    g.s.VormLi[1] = static_cast<int16_t>(z);
+    g.s.ZugStatus[z] = 1;
+    g.ui.chkVorm_Li[1].enabled = true;
+    onVormCheckClicked(g, Seite::Links, 1);
+    for (int i = 0; i < 5 && g.s.ZugGleis[z] != 9.0f; ++i)
+        tickAfter(1.0);
+    ASSERT_EQ(g.s.ZugGleis[z], 9.0f) << "rolled onto the approach";
+    ASSERT_EQ(g.s.VormLi[1], 0) << "its row emptied as it rolled in";
+    SpielSpeichern(g);
+    laden();
+    for (int i = 0; i < 120 && g.s.ZugGleis[z] != 1.0f; ++i)
+        tickAfter(1.0);
+    EXPECT_EQ(g.s.ZugGleis[z], 1.0f) << "status " << g.s.ZugStatus[z];
+}
+
+// Every announced or accepted train has a row of its panel after a load, where the player can
+// answer it; with no room it waits outside to be announced again.
+TEST_F(SaveFixture, AnnouncedTrainsWithoutARowGetOneOnLoad) {
+    struct Fall {
+        const char* was;
+        int status;
+        int belegteZeilen;  // rows 1..n of the left panel taken by other trains
+        bool gueter;
+        int zeile;  // row it is found in after the load, 0 none
+        int statusDanach;
+        bool haken;
+    };
+    const Fall faelle[] = {
+        {"announced, empty panel", 1, 0, false, 1, 1, false},
+        {"accepted, empty panel", 2, 0, false, 1, 2, true},
+        {"accepted, rows 1..2 taken", 2, 2, false, 3, 2, true},
+        {"passenger, rows 1..4 taken", 1, 4, false, 5, 1, false},
+        {"freight, rows 1..4 taken", 2, 4, true, 0, 0, false},
+        {"accepted, panel full", 2, 5, false, 0, 0, false},
+    };
+    std::vector<int> reise, gueter;
+    for (int a = 1; a <= kQueue; ++a) {
+        const int z = g.s.EinLi[a];
+        if (istReisezug(z))
+            reise.push_back(z);
+        if (istGueterzug(z))
+            gueter.push_back(z);
+    }
+    ASSERT_GE(reise.size(), 6u);
+    ASSERT_GE(gueter.size(), 1u);
+    SpielSpeichern(g);
+    const std::string datei = folder.read("savegame.dat");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Ladefehler fehler;
+        ASSERT_TRUE(spielstandUebernehmen(g, datei, fehler));
+        for (int r = 1; r <= f.belegteZeilen; ++r) {
+            g.s.VormLi[r] = static_cast<int16_t>(reise[r]);
+            g.s.ZugStatus[reise[r]] = 1;
+        }
+        const int z = f.gueter ? gueter[0] : reise[0];
+        g.s.ZugStatus[z] = static_cast<int16_t>(f.status);
+        const std::string text = spielstandText(g);
+        ASSERT_TRUE(spielstandUebernehmen(g, text, fehler)) << fehler.grund;
+        int zeile = 0;
+        for (int r = 1; r <= kPanelRows; ++r)
+            zeile = g.s.VormLi[r] == z ? r : zeile;
+        EXPECT_EQ(zeile, f.zeile);
+        EXPECT_EQ(g.s.ZugStatus[z], f.statusDanach);
+        if (zeile > 0)
+            EXPECT_EQ(g.ui.chkVorm_Li[zeile].checked, f.haken);
+    }
+}
+
+// Whether the automatic dispatcher acted in the saved shift travels beside the save: a loaded
+// shift it played in stays out of the best list, one it did not play in may enter it, whatever
+// the game running before the load had done. A save without the mark counts as the player's.
+TEST_F(SaveFixture, TheDispatchersMarkTravelsWithTheSave) {
+    struct Fall {
+        const char* was;
+        int gespeichert;  // AutomatikBenutzt when saved, -1: the mark file is gone
+        int laufend;      // in the game running when the save is loaded
+        int danach;
+    };
+    const Fall faelle[] = {
+        {"played in, loaded into a fresh program", 1, 0, 1},
+        {"the player's own, loaded over a played one", 0, 1, 0},
+        {"no mark beside the save", -1, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        g.s.AutomatikBenutzt = static_cast<uint8_t>(std::max(f.gespeichert, 0));
+        SpielSpeichern(g);
+        const std::string datei = folder.read("savegame.dat");
+        EXPECT_EQ(zeilen(datei).size(), kSpielstandZeilen) << "the save's own layout unchanged";
+        if (f.gespeichert < 0)
+            std::filesystem::remove(folder.path / "savegame.aut");
+        g.s.AutomatikBenutzt = static_cast<uint8_t>(f.laufend);
+        laden();
+        ASSERT_EQ(g.s.Spiel, 1);
+        EXPECT_EQ(g.s.AutomatikBenutzt, f.danach);
+    }
 }
 
 TEST_F(SaveFixture, LoadedHelperSwitchesStayOn) {

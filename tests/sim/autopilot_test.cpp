@@ -317,6 +317,49 @@ TEST(AutopilotTakesOver, LoadedGamePlaysToTheEnd) {
     }
 }
 
+// With the dispatcher in the seat (menu "Automatik"), the player may still load or start anew: his
+// question waits for his answer. Only a question he left open when he gave the dispatcher the seat
+// is answered "Natürlich nicht!", and the day plays on.
+TEST(AutopilotTakesOver, ThePlayersOwnQuestionIsHis) {
+    struct Fall {
+        const char* menu;
+        int16_t spiel;  // while the question is open
+    };
+    for (const Fall& f : {Fall{"mnuLaden", 3}, Fall{"mnuNeuStarten", 4}}) {
+        SCOPED_TRACE(f.menu);
+        test::TempFolder ordner;
+        test::FakePlatform platform;
+        platform.dataDir = ordner.path;
+        platform.inputAnswers.push_back("Erika");
+        Game g(platform, 2);
+        g.automatik = autopilot;
+        programmStart(g);
+        onAboutOk(g);
+        auto ticks = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                platform.advance(1.0);
+                tick(g);
+            }
+        };
+        ticks(2);
+        ASSERT_TRUE(bedienen(g, "mnuSpeichern"));
+        ASSERT_TRUE(bedienen(g, "mnuAutomatik"));
+        ticks(3);
+
+        ASSERT_TRUE(bedienen(g, f.menu));
+        ticks(3);
+        EXPECT_TRUE(g.ui.frmFrage.visible) << "asked while the dispatcher plays";
+        EXPECT_EQ(g.s.Spiel, f.spiel);
+
+        // Given the seat anew with the question open: the dispatcher answers it.
+        ASSERT_TRUE(bedienen(g, "mnuAutomatik"));
+        ASSERT_TRUE(bedienen(g, "mnuAutomatik"));
+        ticks(2);  // answered after the first tick, the game runs on from the second
+        EXPECT_FALSE(g.ui.frmFrage.visible) << "left open as it took the seat";
+        EXPECT_EQ(g.s.Spiel, 1);
+    }
+}
+
 // A player who does anything at random for the first hours: clicks tracks, ticks and unticks
 // announcements, answers dialogs either way, phones drivers with any instruction offered, even
 // the emergency stop. Then the automatic dispatcher takes the seat and must finish the day.

@@ -243,6 +243,15 @@ TEST(RunnerCommandLine, SnapshotShowsTheActionsOfItsMoment) {
     EXPECT_EQ(l.status, 0) << l.ausgabe;
     EXPECT_NE(l.ausgabe.find("\"clock\":\"04:00:40\""), std::string::npos);
     EXPECT_NE(l.ausgabe.find("\"hscSpeed\":{\"value\":5}"), std::string::npos);
+    // The name line navy and the clock magenta, as the window shows them.
+    for (const auto& [name, farbe] :
+         {std::pair{"lblName", "#000080"}, std::pair{"lblUhr", "#FF00FF"}}) {
+        const size_t bei = l.ausgabe.find(std::string("\"") + name + "\":{");
+        ASSERT_NE(bei, std::string::npos) << name;
+        EXPECT_EQ(l.ausgabe.find("\"colour\":", bei),
+                  l.ausgabe.find(std::string("\"colour\":\"") + farbe + "\"", bei))
+            << name;
+    }
     fs::remove(p);
 }
 

@@ -23,7 +23,7 @@ struct Schicht {
     Protokoll log;
 };
 
-Schicht spielen(uint64_t seed, bool stoerungen = false) {
+Schicht spielen(uint64_t seed, bool stoerungen = false, std::optional<int32_t> bis = std::nullopt) {
     test::TempFolder folder;
     test::FakePlatform platform;
     platform.dataDir = folder.path;
@@ -33,6 +33,7 @@ Schicht spielen(uint64_t seed, bool stoerungen = false) {
     o.speed = 5;
     o.autopilot = true;
     o.ohneStoerungen = !stoerungen;
+    o.until = bis;
     auto schreiber = std::make_unique<Fahrtenschreiber>();
     o.afterTick = [&](Game& game) { schreiber->beobachte(game.s); };
     Schicht sch;
@@ -139,6 +140,16 @@ TEST_P(NormalDay, EveryTrainHandledNoInvariantBroken) {
 // 36: a freight train overruns its exit signal in Bieblach and is pushed back; the overrun left the
 // points of its track held, and only the fault help frees them.
 INSTANTIATE_TEST_SUITE_P(Seeds, NormalDay, ::testing::Values(3, 24, 36, 50));
+
+// A clock time given past the end of the shift ends the run at the evaluation: after it the
+// game clock stands, and a run waiting for the time would wait for ever.
+TEST(WholeShiftUntil, PastTheEndEndsAtTheEvaluation) {
+    Schicht sch = spielen(6, false, 26 * 3600);
+    EXPECT_EQ(sch.result.violationCount, 0) << erste(sch.result.violations);
+    EXPECT_FALSE(sch.result.stalled);
+    EXPECT_EQ(sch.result.endReason, "evaluation");
+    EXPECT_TRUE(sch.ui.frmEnde.visible);
+}
 
 TEST(WholeShiftRepeat, SameSeedSameShift) {
     Schicht a = spielen(7);

@@ -263,7 +263,7 @@ TEST_F(VormeldungTest, RefusedTrainGetsItsOwnCategorysText) {
         EXPECT_EQ(g.s.VormRe[3], 0);
         EXPECT_FALSE(g.ui.Gleis_Vorm_Re[3].enabled);
         EXPECT_EQ(g.ui.Gleis_Vorm_Re[3].caption, "");
-        EXPECT_TRUE(g.ui.chkVorm_Re[3].checked) << "the box keeps its tick";
+        EXPECT_FALSE(g.ui.chkVorm_Re[3].checked) << "the next train in the row is not accepted";
     }
 }
 
