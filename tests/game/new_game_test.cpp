@@ -263,9 +263,14 @@ TEST_F(NewGameFixture, ADamagedOrMissingFileAtTheFirstGameEndsTheProgram) {
     platform.messages.clear();
     NeuesSpiel(g);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0],
-              "Auf Deinem Computer fehlt eine der Fahrplan-Dateien! Abhilfe kann nur durch eine "
-              "Neuinstallation erfolgen!");
+    // The game's own sentence, then the file that is missing.
+    EXPECT_EQ(platform.messages[0].rfind(
+                  "Auf Deinem Computer fehlt eine der Fahrplan-Dateien! Abhilfe kann nur durch "
+                  "eine Neuinstallation erfolgen!",
+                  0),
+              0u)
+        << platform.messages[0];
+    EXPECT_NE(platform.messages[0].find("zug_sond.dat"), std::string::npos);
     EXPECT_EQ(g.s.GleisZug[21], 0);
 }
 
