@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/spieler_datei.h"
 #include "core/steps.h"
+#include "interlocking/invariants.h"
 #include "scoring/helper_options.h"
 #include "scoring/savegame_format.h"
 
@@ -203,6 +206,12 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     neu.ZeitWert += 5;
     neu.ZeitSek += 5;
     zufahrtRaeumen(neu);
+    // What must hold after every pass holds in every game the game itself saves: checked on the
+    // state as it resumes, once the approach stretches are cleared.
+    if (const std::vector<std::string> v = invariantenPruefen(neu); !v.empty()) {
+        fehler = {0, "der Spielstand widerspricht sich: " + v.front()};
+        return false;
+    }
 
     State& s = g.s;
     Screen& ui = g.ui;
