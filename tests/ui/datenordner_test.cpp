@@ -31,8 +31,9 @@ TEST(DatenOrdner, FolderTheGameCannotWriteToIsNamedWithItsReason) {
     for (const auto& c : cases) {
         const QString grund = datenOrdnerFehler(c.ordner);
         EXPECT_EQ(grund.isEmpty(), c.gut) << c.what << ": " << grund.toStdString();
-        if (c.gut)
+        if (c.gut) {
             EXPECT_TRUE(QDir(c.ordner).exists()) << c.what;
+        }
     }
     EXPECT_TRUE(QDir(tmp.path()).entryList({QStringLiteral("*.tmp")}).isEmpty())
         << "the probe leaves nothing behind";
