@@ -267,8 +267,10 @@ void EndAuswertung(Game& g) {
         }
     }
 
-    // 7. The list as the file holds it. A file that is there but cannot be read is a fault of
-    // the disk, not a forgery.
+    // 7. The list as the file holds it, while the result is still to be entered (afterwards the
+    // file holds what was entered, or, where it could not be written, something else that the
+    // window must not take over). A file that is there but cannot be read is a fault of the
+    // disk, not a forgery.
     std::optional<BestenDatei> liste;
     if (s.BestList == 0) {
         std::optional<std::string> text = dateiLesen(ergebnis);
@@ -277,8 +279,6 @@ void EndAuswertung(Game& g) {
         } else {
             liste = bestenAusText(*text, true);
         }
-    } else {
-        liste = bestenLesen(ergebnis, true);
     }
     // The check line was taken over the file's order; a list in another order than best first
     // (edited by hand, or from an older copy) is then read best first, so that the place this

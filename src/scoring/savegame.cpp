@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/spieler_datei.h"
+#include "interlocking/invariants.h"
 #include "operations/faults.h"
 #include "operations/operations.h"
 #include "scoring/helper_options.h"
@@ -259,6 +262,12 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     neu.ZeitSek += 5;
     zufahrtRaeumen(neu);
     tafelnPruefen(neu, bild);
+    // What must hold after every pass holds in every game the game itself saves: checked on the
+    // state as it resumes, once the approach stretches are cleared and the panels mended.
+    if (const std::vector<std::string> v = invariantenPruefen(neu); !v.empty()) {
+        fehler = {0, "der Spielstand widerspricht sich: " + v.front()};
+        return false;
+    }
 
     State& s = g.s;
     Screen& ui = g.ui;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "interlocking/invariants.h"
 #include "interlocking/layout.h"
 
 namespace wl {
@@ -385,12 +384,6 @@ bool zustandPruefen(State& s, SpielstandBild& b, Ladefehler& fehler) {
     if (s.ZuegeGesamt != zuege - s.GzAusfallStart || s.ZuegeGesamt < 1)
         return falsch(s.ZuegeGesamt, "die Zahl der Züge des Tages passt nicht zu ihren Fahrten");
 
-    // What must hold after every pass holds in every saved game as well.
-    const std::vector<std::string> verstoesse = invariantenPruefen(s);
-    if (!verstoesse.empty()) {
-        fehler = {0, "der Spielstand widerspricht sich: " + verstoesse.front()};
-        return false;
-    }
     return true;
 }
 

@@ -91,8 +91,8 @@ TEST(Teildateien, OnlyThoseOfGoneCopiesAreRemoved) {
         {"savegame.dat." + tot + ".tmp", false},
         {"ergebnis.dat." + tot + ".tmp", false},
         {"savegame.old." + tot + ".tmp", false},
-        {"savegame.dat." + selbst + ".tmp", true},  // this copy may be writing it now
-        {"savegame.dat.1.tmp", true},               // a process that runs
+        {"spieler.old." + selbst + ".tmp", true},  // this copy may be writing it now
+        {"savegame.dat.1.tmp", true},              // a process that runs
         {"savegame.dat", true},
         {"notizen.tmp", true},
         {"savegame.dat.12a.tmp", true},
