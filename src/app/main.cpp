@@ -31,9 +31,7 @@ int main(int argc, char* argv[]) {
                        .filePath(name + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(100)) {
-        QMessageBox::information(
-            nullptr, QStringLiteral("Wendlinie"),
-            QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(name));
+        wl::ui::bereitsGestartetMelden(name);
         return 0;
     }
 

@@ -45,6 +45,7 @@ QLabel* panelLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment al
 }  // namespace
 
 MainWindow::MainWindow(Game& g) : g_(g) {
+    deutscheQtTexte();
     setWindowTitle(qs(g.ui.frmHaupt.caption));
     setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
