@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
     // whole signal box.
     if (QScreen* bildschirm = window.screen())
         game.ui.zoom = window.passendeZoomStufe(bildschirm->availableGeometry().size());
+    window.zoomAnBildschirmBinden();
     window.sync();
     window.show();
     window.sync();

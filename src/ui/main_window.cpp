@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "display/menu.h"
 #include "game/commands.h"
@@ -424,6 +426,24 @@ int MainWindow::passendeZoomStufe(const QSize& verfuegbar) const {
             return *z;
     }
     return kZoomStufen[0];
+}
+
+void MainWindow::zoomAnBildschirmBinden() {
+    create();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { zoomGrenzePruefen(); });
+    zoomGrenzePruefen();
+}
+
+void MainWindow::zoomGrenzePruefen() {
+    QScreen* s = windowHandle() ? windowHandle()->screen() : screen();
+    if (!s)
+        return;
+    // The new screen's own changes of size (a resolution changed, a dock appeared) count too.
+    disconnect(bildschirmVerbindung_);
+    bildschirmVerbindung_ =
+        connect(s, &QScreen::availableGeometryChanged, this, [this] { zoomGrenzePruefen(); });
+    zoomGrenzeSetzen(g_, passendeZoomStufe(s->availableGeometry().size()));
+    sync();
 }
 
 void MainWindow::ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar) {
