@@ -20,7 +20,7 @@ const Befehl& zeile(std::string_view name) {
 std::function<void()> befehlAls(Game& g, std::string_view befehl, std::function<void()> rendered) {
     const Befehl* b = &zeile(befehl);
     return [&g, b, rendered = std::move(rendered)] {
-        befehlAusfuehren(g, *b);
+        spielerBedient(g, *b);
         rendered();
     };
 }

@@ -1,5 +1,6 @@
 #include "ui/entry_window.h"
 
+#include "game/commands.h"
 #include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
@@ -39,6 +40,9 @@ void EntryWindow::sync() {
             o->setChecked(opt.selected);
     }
     setText(ok_, m.cmdOK.caption);
+    // Greyed until a track is chosen: the dialog stays open and shows what is missing.
+    const Befehl* ok = befehlNachName("frmEinfahrt.cmdOK");
+    ui::setEnabled(ok_, ok && befehlBereit(g_, *ok, ok->arg));
     setText(cancel_, m.cmdAbbruch.caption);
     syncWindow(m);
 }

@@ -93,6 +93,8 @@ private:
     DiagramView* diagram_ = nullptr;
     QLabel* lblName_ = nullptr;
     ClickableLabel* lblUhr_ = nullptr;
+    // Under the clock while the automatic dispatcher plays; a click takes the seat back.
+    ClickableLabel* lblAutomatik_ = nullptr;
     QLabel* lblSpeed_ = nullptr;
     QScrollBar* hscSpeed_ = nullptr;
 
