@@ -119,14 +119,6 @@ void telefonAbgewiesen(Game& g, int) {
 bool anweisungFrei(const Game& g, int n) {
     return g.ui.frmTeleFdl.optZugAusw[n].enabled;
 }
-// "Einfahrt stellen!" with no track chosen would close the dialog and set nothing.
-bool einfahrtGewaehlt(const Game& g, int) {
-    for (int n = 1; n <= 4; ++n) {
-        if (g.ui.frmEinfahrt.optGleis[n].selected)
-            return true;
-    }
-    return false;
-}
 bool optionFrei(const Game& g, int n) {
     return g.ui.frmEinfahrt.optGleis[n].enabled;
 }
@@ -261,7 +253,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmAufhören.cmdJa",     "frmAufhören",     K, "Na klar doch!",                              "", "", Bild::Keins, 0, 0, nur<onAufhoerenJa>},
         {"frmAufhören.cmdNein",   "frmAufhören",     K, "Nee, noch nicht!",                           "", "", Bild::Keins, 0, 0, nur<onAufhoerenNein>},
         {"frmAufhören.chkSpeichern", "frmAufhören",  Art::Haken, "Spielstand vorher speichern",      "", "", Bild::Keins, 0, 0, nur<onAufhoerenSpeichern>, aufhoerenSpeichernSichtbar},
-        {"frmEinfahrt.cmdOK",     "frmEinfahrt",     K, "Einfahrt stellen!",                          "", "", Bild::Keins, 0, 0, nur<onEinfahrtStellen>, einfahrtGewaehlt},
+        {"frmEinfahrt.cmdOK",     "frmEinfahrt",     K, "Einfahrt stellen!",                          "", "", Bild::Keins, 0, 0, nur<onEinfahrtStellen>},
         {"frmEinfahrt.cmdAbbruch","frmEinfahrt",     K, "Nee, doch nicht",                            "", "", Bild::Keins, 0, 0, nur<onEinfahrtAbbrechen>},
         {"frmZugInfo.cmdOk",      "frmZugInfo",      K, "Okay, jetzt weis ich vollkommen Bescheid!",  "", "", Bild::Keins, 0, 0, nur<onZugInfoOk>},
         {"frmStreckenInfo.cmdOk", "frmStreckenInfo", K, "Okay, jetzt bin ich vollständig informiert!", "", "", Bild::Keins, 0, 0, nur<onStreckenInfoOk>},

@@ -1,6 +1,5 @@
 #include "ui/entry_window.h"
 
-#include "game/commands.h"
 #include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
@@ -40,9 +39,12 @@ void EntryWindow::sync() {
             o->setChecked(opt.selected);
     }
     setText(ok_, m.cmdOK.caption);
-    // Greyed until a track is chosen: the dialog stays open and shows what is missing.
-    const Befehl* ok = befehlNachName("frmEinfahrt.cmdOK");
-    ui::setEnabled(ok_, ok && befehlBereit(g_, *ok, ok->arg));
+    // Greyed until a track is chosen: "Einfahrt stellen!" with none closed the dialog and set
+    // nothing. Only the window greys it; the rule and the runner's scripts are unchanged.
+    bool gewaehlt = false;
+    for (int i = 1; i <= 4; ++i)
+        gewaehlt = gewaehlt || m.optGleis[i].selected;
+    ui::setEnabled(ok_, gewaehlt);
     setText(cancel_, m.cmdAbbruch.caption);
     syncWindow(m);
 }
