@@ -9,7 +9,7 @@ set -euo pipefail
 
 run=(
     build-essential cmake ccache pkg-config
-    qt6-base-dev libgl-dev libxcb1-dev
+    qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
     fonts-liberation fonts-dejavu-core
 )
 test=(

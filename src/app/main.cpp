@@ -148,9 +148,7 @@ int main(int argc, char* argv[]) {
     if (grund.isEmpty()) {
         const wl::ui::StartSperre sperre = wl::ui::startSperre(lock);
         if (sperre.laeuftSchon) {
-            QMessageBox::information(
-                nullptr, QStringLiteral("Wendlinie"),
-                QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(name));
+            wl::ui::bereitsGestartetMelden(name);
             return 0;
         }
         grund = sperre.fehler;
@@ -200,6 +198,7 @@ int main(int argc, char* argv[]) {
     wl::ui::einstellungenLaden(einstellungen, window, game);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window,
                      [&] { wl::ui::einstellungenSichern(einstellungen, window, game); });
+    window.zoomAnBildschirmBinden();
     window.sync();
     window.show();
     window.sync();

@@ -742,6 +742,9 @@ struct Screen {
 
     // --- the main window's zoom in per cent: one of the steps 75, 100, ..., 200 -----------------
     int zoom = 100;
+    // The largest step at which the main window fits the screen it is on; the front end keeps it
+    // up to date as the window moves between screens.
+    int zoomGrenze = 200;
 
     // --- the last refused click --------------------------------------------------------------
     Ablehnung ablehnung;

@@ -19,4 +19,9 @@ std::string spielerDateiText(const std::string& name);
 // The name the file holds; empty when there is no file or no name in it.
 std::string spielerLesen(const std::filesystem::path& datei);
 
+// The name line of the main window for the dispatcher's name.
+inline std::string namenszeile(const std::string& spieler) {
+    return spieler.empty() ? "Fahrdienstleiter: ..... (unbekannt)" : "Fahrdienstleiter: " + spieler;
+}
+
 }  // namespace wl

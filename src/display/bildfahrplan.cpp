@@ -87,6 +87,17 @@ uint32_t gattungsFarbe(int slot) {
     return 0x000000;      // the measuring train
 }
 
+const std::vector<Legendeneintrag> kGraphLegende = {
+    {"IC, EC", 1},
+    {"RE", 21},
+    {"RB", 41},
+    {"Sonderzug", 85},
+    {"Güterzug (KLV, Express)", 91},
+    {"Güterzug (Durchgang)", 111},
+    {"Güterzug (Nahverkehr)", 131},
+    {"Meßzug", 147},
+};
+
 bool treffpunkt(const std::vector<Messpunkt>& a, const std::vector<Messpunkt>& b, Kreuzung& k) {
     if (a.size() < 2 || b.size() < 2)
         return false;

@@ -51,6 +51,13 @@ struct Bildfahrplan {
 // Colour of a category on the graph.
 uint32_t gattungsFarbe(int slot);
 
+// The legend of the graph: each category with a slot of it, whose colour it shows.
+struct Legendeneintrag {
+    const char* text;
+    int slot;
+};
+extern const std::vector<Legendeneintrag> kGraphLegende;
+
 // Builds the graph of the day from the timetable in the state and what the recorder has seen.
 Bildfahrplan bildfahrplanAufbauen(const State& s, const Fahrtenschreiber& f);
 

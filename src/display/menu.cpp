@@ -1,5 +1,6 @@
 #include "display/menu.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/game.h"
@@ -139,10 +140,20 @@ bool telefonErlaubt(const Game& g) {
     return g.s.Vormeld == 0 || g.s.Vormeld == 5;
 }
 
+namespace {
+constexpr const char* kZuGross = "Größer passt das Stellwerk nicht auf diesen Bildschirm.";
+}
+
 // A zoom between the steps (never set by the menu) goes to the next step in the asked direction.
+// A step that would push the lower button row off the screen is refused, and the player is told
+// why rather than left with a window he cannot see whole.
 void onVergroessern(Game& g) {
     for (int z : kZoomStufen) {
         if (z > g.ui.zoom) {
+            if (z > g.ui.zoomGrenze) {
+                ablehnen(g, "", kZuGross);
+                return;
+            }
             g.ui.zoom = z;
             return;
         }
@@ -159,7 +170,18 @@ void onVerkleinern(Game& g) {
 }
 
 void onNormalgroesse(Game& g) {
+    if (100 > g.ui.zoomGrenze) {
+        ablehnen(g, "", kZuGross);
+        g.ui.zoom = std::max(kZoomStufen[0], std::min(g.ui.zoom, g.ui.zoomGrenze));
+        return;
+    }
     g.ui.zoom = 100;
+}
+
+void zoomGrenzeSetzen(Game& g, int grenze) {
+    g.ui.zoomGrenze = std::max(grenze, kZoomStufen[0]);
+    if (g.ui.zoom > g.ui.zoomGrenze)
+        g.ui.zoom = g.ui.zoomGrenze;
 }
 
 }  // namespace wl

@@ -33,6 +33,8 @@ inline constexpr int kZoomStufen[] = {75, 100, 125, 150, 175, 200};
 void onVergroessern(Game& g);   // "Vergrößern" (Ctrl++)
 void onVerkleinern(Game& g);    // "Verkleinern" (Ctrl+-)
 void onNormalgroesse(Game& g);  // "Normalgröße" (Ctrl+0)
+// The screen the main window is on allows steps up to `grenze`: a larger step in use comes down.
+void zoomGrenzeSetzen(Game& g, int grenze);
 
 // "Erklärungen und Online-Hilfe" (F12): the game pauses while the player reads.
 void onOnlineHilfe(Game& g);

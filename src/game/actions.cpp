@@ -141,7 +141,7 @@ std::string eingabeAusfuehren(Game& g, std::string_view verb, std::string_view a
     Ziel z = finden(&g, verb, args);
     if (!z.befehl)
         return z.fehler;
-    if (!befehlAusfuehren(g, *z.befehl, z.wert)) {
+    if (!spielerBedient(g, *z.befehl, z.wert)) {
         return std::string(verb) + " " + std::string(ohneRaender(args)) +
                ": not possible now (its window is closed or it is disabled)";
     }

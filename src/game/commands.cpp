@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/notices.h"
 #include "display/menu.h"
 #include "display/rueckblick.h"
 #include "game/aufzeichnung.h"
@@ -111,6 +112,10 @@ const Fenster kFenster[] = {
 bool telefonBereit(const Game& g, int) {
     return telefonErlaubt(g);
 }
+// The phone's own handler tells why no driver answers.
+void telefonAbgewiesen(Game& g, int) {
+    onTelefon(g);
+}
 bool anweisungFrei(const Game& g, int n) {
     return g.ui.frmTeleFdl.optZugAusw[n].enabled;
 }
@@ -198,7 +203,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"mnuLaden",            "frmHaupt", M, "Spiel laden",                   "Spiel",   "F8",     Bild::Keins, 0, 0, nur<onSpielLaden>},
         {"",                    "frmHaupt", T, "",                              "Spiel",   ""},
         {"mnuBeenden",          "frmHaupt", M, "Beenden",                       "Spiel",   "Del",    Bild::Keins, 0, 0, nur<onBeenden>},
-        {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nur<onTelefon>, telefonBereit},
+        {"mnuTelefon",          "frmHaupt", M, "Verbindung mit Lokführer",      "Aktion",  "Ctrl+T", Bild::Keins, 0, 0, nur<onTelefon>, telefonBereit, nullptr, telefonAbgewiesen},
         {"mnuNothalt",          "frmHaupt", M, "Nothalt (alle Züge anhalten)",  "Aktion",  "Ctrl+N", Bild::Keins, 0, 0, nur<onNothalt>},
         {"mnuEntstörung",       "frmHaupt", M, "Entstörung",                    "Aktion",  "Ctrl+E", Bild::Keins, 0, 0, nur<onStoerung>},
         {"mnuAutomatik",        "frmHaupt", M, "Automatik",                     "Aktion",  "",       Bild::Keins, 0, 0, automatikUmschalten, automatikVorhanden, automatikAn},
@@ -225,7 +230,7 @@ std::vector<Befehl> tabelleAnlegen() {
 
         // The picture buttons; the caption is the tool tip.
         {"cmdPause",            "frmHaupt", B, "Pause",                         "", "", Bild::Pause,        0, 0, nur<onPause>},
-        {"cmdTelefon",          "frmHaupt", B, "Verbindung mit Lokführer",      "", "", Bild::Telefon,      0, 0, nur<onTelefon>, telefonBereit},
+        {"cmdTelefon",          "frmHaupt", B, "Verbindung mit Lokführer",      "", "", Bild::Telefon,      0, 0, nur<onTelefon>, telefonBereit, nullptr, telefonAbgewiesen},
         {"cmdStörung",          "frmHaupt", B, "Signal-Entstörung",             "", "", Bild::Stoerung,     0, 0, nur<onStoerung>},
         {"cmdNothalt",          "frmHaupt", B, "Nothalt",                       "", "", Bild::Nothalt,      0, 0, nur<onNothalt>},
         {"cmdZugInfo",          "frmHaupt", B, "Fahrplan-Details",              "", "", Bild::ZugInfo,      0, 0, nur<onFahrplanDetails>},
@@ -310,6 +315,16 @@ std::vector<Befehl> tabelleAnlegen() {
     return t;
 }
 
+// While the automatic dispatcher plays, the routes and the driver phone are its own: a player's
+// click there opened a dialog that it closed again within a second.
+constexpr const char* kAutomatikStellt =
+    "Die Automatik stellt gerade. Wähle „Automatik“ im Menü Aktion, um selbst zu stellen.";
+bool automatikHatEs(const Game& g, const Befehl& b) {
+    if (g.s.Automatik == 0 || !g.automatik)
+        return false;
+    return b.ausfuehren == gleisKlick || b.name == "mnuTelefon" || b.name == "cmdTelefon";
+}
+
 bool fensterOffen(const Game& g, std::string_view name) {
     const Fenster* f = findeFenster(name);
     return f && fensterModell(g.ui, *f).visible;
@@ -369,6 +384,22 @@ bool befehlAusfuehren(Game& g, const Befehl& b, int wert) {
 
 bool befehlAusfuehren(Game& g, const Befehl& b) {
     return befehlAusfuehren(g, b, b.arg);
+}
+
+bool spielerBedient(Game& g, const Befehl& b, int wert) {
+    if (automatikHatEs(g, b)) {
+        ablehnen(g, steuerungsName(b), kAutomatikStellt);
+        return false;
+    }
+    if (befehlAusfuehren(g, b, wert))
+        return true;
+    if (b.abgewiesen && b.ausfuehren && fensterOffen(g, b.fenster))
+        b.abgewiesen(g, wert);
+    return false;
+}
+
+bool spielerBedient(Game& g, const Befehl& b) {
+    return spielerBedient(g, b, b.arg);
 }
 
 const Befehl* befehlNachName(std::string_view name) {

@@ -85,6 +85,9 @@ struct Befehl {
     bool (*bereit)(const Game&, int arg) = nullptr;
     // Checkable menu entries: whether the entry shows its tick.
     bool (*haken)(const Game&) = nullptr;
+    // When the player's key or click finds the control not ready: says why (the beep and the
+    // line under the diagram), so that a shortcut is never silently lost; nullptr: nothing.
+    void (*abgewiesen)(Game&, int arg) = nullptr;
 };
 
 std::span<const Befehl> befehle();
@@ -99,6 +102,12 @@ bool befehlBereit(const Game& g, const Befehl& b, int arg);
 // nothing changed, when it is not ready.
 bool befehlAusfuehren(Game& g, const Befehl& b);
 bool befehlAusfuehren(Game& g, const Befehl& b, int wert);
+
+// The player's input: carried out, or, when its window is open but the control not ready, the
+// control says why where it can.
+// The window and the runner's scripts both come in here.
+bool spielerBedient(Game& g, const Befehl& b, int wert);
+bool spielerBedient(Game& g, const Befehl& b);
 
 // Look-ups by what a player or a script names: the control's name or, for menu entries, picture
 // and window buttons, the caption. Only ready commands are found where a caption could mean

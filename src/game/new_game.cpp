@@ -48,8 +48,7 @@ void Namensabfrage(Game& g) {
         s.Spieler = spielerLesen(datei);
     }
 
-    g.ui.lblName.caption = s.Spieler.empty() ? "Fahrdienstleiter: ..... (unbekannt)"
-                                             : "Fahrdienstleiter: " + s.Spieler;
+    g.ui.lblName.caption = namenszeile(s.Spieler);
 }
 
 // --- the day's draws ----------------------------------------------------------------------------

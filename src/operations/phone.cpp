@@ -94,6 +94,7 @@ const char* bemerkungText(int bem) {
         case 3:
             return "Bemerkung: in Problemen";
         case 4:
+        case 9:  // as the train list says: the other form of a train still held by the stop
             return "Bemerkung: noch Nothalt";
         case 5:
             return "Bemerkung: vorziehend";

@@ -298,6 +298,8 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     // comes from its file, as a new game would take it, and not "unbekannter Spieler".
     if (s.Spieler.empty())
         s.Spieler = spielerLesen(g.platform.dataFolder() / kSpielerDatei);
+    // The name line too, which only a new game wrote so far: it stayed blank.
+    g.ui.lblName.caption = namenszeile(s.Spieler);
 
     // A save taken while the emergency-stop question was open carries its first state without the
     // question; left so, the next "yes" to any question would stop every train.

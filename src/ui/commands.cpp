@@ -23,7 +23,7 @@ std::function<void()> befehlAls(Game& g, std::string_view befehl, std::function<
     return [&g, b, rendered = std::move(rendered)] {
         if (g.nurZuschauen)
             return;
-        befehlAusfuehren(g, *b);
+        spielerBedient(g, *b);
         rendered();
     };
 }

@@ -39,6 +39,12 @@ void EntryWindow::sync() {
             o->setChecked(opt.selected);
     }
     setText(ok_, m.cmdOK.caption);
+    // Greyed until a track is chosen: "Einfahrt stellen!" with none closed the dialog and set
+    // nothing. Only the window greys it; the rule and the runner's scripts are unchanged.
+    bool gewaehlt = false;
+    for (int i = 1; i <= 4; ++i)
+        gewaehlt = gewaehlt || m.optGleis[i].selected;
+    ui::setEnabled(ok_, gewaehlt);
     setText(cancel_, m.cmdAbbruch.caption);
     syncWindow(m);
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "core/text.h"
 #include "display/rueckblick.h"
@@ -100,13 +101,21 @@ void GraphView::bereichAnpassen() {
     scroll_->setSingleStep(std::max(1, sichtbar / 10));
 }
 
+bool GraphView::imBlick(int32_t zeit) const {
+    const double px = x(zeit);
+    return px >= kLinks && px <= width();
+}
+
 void GraphView::zoom(double faktor) {
-    // Zoom about the middle of the view, so what the player looks at stays put.
-    int32_t mitte = zeitBei(kLinks + (width() - kLinks) / 2);
+    // Zoom about the present moment while it is on view, so that it stays where the player sees
+    // it (about the middle it soon left the view); otherwise about the middle.
+    const bool jetzt = imBlick(b_.jetzt);
+    const double anker = jetzt ? x(b_.jetzt) : kLinks + (width() - kLinks) / 2;
+    const int32_t ankerZeit = jetzt ? b_.jetzt : zeitBei(anker);
     proMinute_ = std::clamp(proMinute_ * faktor, kMinZoom, kMaxZoom);
     bereichAnpassen();
-    int sichtbar = static_cast<int>((width() - kLinks) / proMinute_);
-    scroll_->setValue((mitte - b_.von) / 60 - sichtbar / 2);
+    scroll_->setValue(
+        static_cast<int>(std::lround((ankerZeit - b_.von) / 60.0 - (anker - kLinks) / proMinute_)));
     update();
 }
 
@@ -143,7 +152,43 @@ void GraphView::mouseMoveEvent(QMouseEvent* e) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(e->globalPosition().toPoint(), qs(zugBeschreibung(g_.s, slot)), this);
+    // The moment and the place under the pointer as well, so the player can read off when the
+    // train was (or is to be) where.
+    const int32_t t = std::max<int32_t>(0, zeitBei(p.x()));
+    const int km =
+        static_cast<int>(std::lround((std::clamp(posBei(p.y()), 0.0f, 24.9f) + 21.6) * 10));
+    const std::string wo = uhrText(t / 3600 % 24, t / 60 % 60, t % 60) + " bei km " +
+                           std::to_string(km / 10) + "," + std::to_string(km % 10);
+    QToolTip::showText(e->globalPosition().toPoint(), qs(zugBeschreibung(g_.s, slot) + "\n" + wo),
+                       this);
+}
+
+// What the lines mean, in the upper right corner over the graph: plan and run, and the colour of
+// each category.
+void GraphView::legendeZeichnen(QPainter& p) {
+    const QFontMetrics fm(font());
+    const int zeile = fm.height() + 2;
+    const int strich = 24;
+    int breite = fm.horizontalAdvance(QString::fromUtf8("gefahren"));
+    for (const Legendeneintrag& l : kGraphLegende)
+        breite = std::max(breite, fm.horizontalAdvance(QString::fromUtf8(l.text)));
+    const int hoehe = zeile * (2 + static_cast<int>(kGraphLegende.size())) + 8;
+    const QRectF kasten(width() - breite - strich - 24, kOben + 4, breite + strich + 16, hoehe);
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.drawRect(kasten);
+    double yy = kasten.top() + 4 + zeile / 2.0;
+    auto eintrag = [&](const QPen& stift, const QString& text) {
+        p.setPen(stift);
+        p.drawLine(QPointF(kasten.left() + 6, yy), QPointF(kasten.left() + 6 + strich, yy));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(kasten.left() + 12 + strich, yy + fm.ascent() / 2.0 - 1), text);
+        yy += zeile;
+    };
+    eintrag(QPen(QColor(0, 0, 0, 170), 1.0), QString::fromUtf8("Fahrplan"));
+    eintrag(QPen(Qt::black, 2.5), QString::fromUtf8("gefahren"));
+    for (const Legendeneintrag& l : kGraphLegende)
+        eintrag(QPen(farbe(gattungsFarbe(l.slot)), 2.5), QString::fromUtf8(l.text));
 }
 
 void GraphView::paintEvent(QPaintEvent*) {
@@ -195,6 +240,20 @@ void GraphView::paintEvent(QPaintEvent*) {
             p.setPen(QPen(c, dick ? 2.5 : 1.0));
             p.drawPath(weg);
         }
+        // The train's number where its path first comes into view, the run's where it has one.
+        const std::vector<Messpunkt>& pfad = z.verlauf.size() >= 2 ? z.verlauf : z.plan;
+        for (size_t i = 0; i + 1 < pfad.size(); ++i) {
+            const QPointF a(x(pfad[i].zeit), y(pfad[i].pos));
+            const QPointF b(x(pfad[i + 1].zeit), y(pfad[i + 1].pos));
+            if (b.x() < kLinks + 4 || a.x() > rechts - 40)
+                continue;
+            const QPointF mitte = (a + b) / 2;
+            if (mitte.x() < kLinks + 4 || mitte.x() > rechts - 40)
+                continue;
+            p.setPen(farbe(z.farbe));
+            p.drawText(mitte + QPointF(3, -3), QString::number(z.nummer));
+            break;
+        }
     }
 
     for (const Kreuzung& k : b_.kreuzungen) {
@@ -205,6 +264,7 @@ void GraphView::paintEvent(QPaintEvent*) {
 
     p.setPen(QPen(Qt::blue, 1.5));
     p.drawLine(QPointF(x(b_.jetzt), kOben - 4), QPointF(x(b_.jetzt), unten));
+    legendeZeichnen(p);
 
     // The names of the places stay at the left edge whatever the scroll.
     p.setClipping(false);

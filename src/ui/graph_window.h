@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
     void setModel(Bildfahrplan b);
     void zoom(double faktor);
     void zurJetztzeit();  // scrolls so that the present moment is in view
+    // Whether the moment `zeit` (game seconds) lies in the part of the day on view.
+    bool imBlick(int32_t zeit) const;
 
     QScrollBar* scrollBar() { return scroll_; }
     double proMinute() const { return proMinute_; }
@@ -37,6 +40,7 @@ private:
     int32_t zeitBei(double px) const;
     float posBei(double py) const;
     void bereichAnpassen();
+    void legendeZeichnen(QPainter& p);
 
     const Game& g_;
     Bildfahrplan b_;

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "display/menu.h"
 #include "game/commands.h"
@@ -35,6 +37,16 @@ QFont monoFont(double pointSize, bool bold) {
     return f;
 }
 
+// A header in bold is wider than the column's narrow cells ("Relation"): its label grows to
+// either side, so the header is shown whole and stays centred over its column.
+void ueberschriftGanz(QLabel* l, const std::string& text) {
+    const int noetig = QFontMetrics(l->font()).horizontalAdvance(QString::fromStdString(text)) + 4;
+    if (noetig <= l->width())
+        return;
+    const int mehr = noetig - l->width();
+    l->setGeometry(l->x() - mehr / 2, l->y(), noetig, l->height());
+}
+
 // A label of the panel; transparent, so the frame lines of the diagram show through.
 QLabel* panelLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment align) {
     auto* l = new QLabel(parent);
@@ -46,6 +58,7 @@ QLabel* panelLabel(QWidget* parent, int x, int y, int w, int h, Qt::Alignment al
 }  // namespace
 
 MainWindow::MainWindow(Game& g) : g_(g) {
+    deutscheQtTexte();
     setWindowTitle(qs(g.ui.frmHaupt.caption));
     setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -164,6 +177,25 @@ void MainWindow::buildPanel() {
     lblUhr_->setCursor(Qt::PointingHandCursor);
     binde(lblUhr_, g_, "lblUhr", [this] { sync(); });
 
+    lblAutomatik_ = new ClickableLabel(panel_);
+    lblAutomatik_->setObjectName(QStringLiteral("lblAutomatik"));
+    lblAutomatik_->setGeometry(rectTw(10800, 1800, 2400, 270));
+    lblAutomatik_->setAlignment(Qt::AlignCenter);
+    lblAutomatik_->setFrameShape(QFrame::Box);
+    QFont automatikFont = lblAutomatik_->font();
+    automatikFont.setBold(true);
+    lblAutomatik_->setFont(automatikFont);
+    setForeColour(lblAutomatik_, 0xFF0000);
+    lblAutomatik_->setText(QStringLiteral("AUTOMATIK"));
+    lblAutomatik_->setToolTip(
+        QStringLiteral("Die Automatik stellt. Ein Klick, und du stellst wieder selbst."));
+    lblAutomatik_->setCursor(Qt::PointingHandCursor);
+    lblAutomatik_->hide();
+    connect(lblAutomatik_, &ClickableLabel::clicked, this, [this] {
+        if (auto* a = findChild<QAction*>(QStringLiteral("mnuAutomatik")))
+            a->trigger();
+    });
+
     lblSpeed_ = new QLabel(panel_);
     lblSpeed_->setGeometry(rectTw(6960, 6000, 1935, 255));
     hscSpeed_ = new QScrollBar(Qt::Horizontal, panel_);
@@ -281,8 +313,10 @@ void MainWindow::buildLists() {
         for (int r = 0; r <= kListRows; ++r) {
             const int y = r == 0 ? 3960 : 4080 + 240 * r;
             QLabel* l = panelLabel(panel_, s.x, y, s.breite, 240, s.align);
-            if (r == 0)
+            if (r == 0) {
                 l->setFont(kopf);
+                ueberschriftGanz(l, (*s.zellen)[0].caption);
+            }
             labels_.emplace_back(LabelView(l), &(*s.zellen)[r]);
         }
     }
@@ -431,6 +465,24 @@ int MainWindow::passendeZoomStufe(const QSize& verfuegbar) const {
     return kZoomStufen[0];
 }
 
+void MainWindow::zoomAnBildschirmBinden() {
+    create();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { zoomGrenzePruefen(); });
+    zoomGrenzePruefen();
+}
+
+void MainWindow::zoomGrenzePruefen() {
+    QScreen* s = windowHandle() ? windowHandle()->screen() : screen();
+    if (!s)
+        return;
+    // The new screen's own changes of size (a resolution changed, a dock appeared) count too.
+    disconnect(bildschirmVerbindung_);
+    bildschirmVerbindung_ =
+        connect(s, &QScreen::availableGeometryChanged, this, [this] { zoomGrenzePruefen(); });
+    zoomGrenzeSetzen(g_, passendeZoomStufe(s->availableGeometry().size()));
+    sync();
+}
+
 void MainWindow::ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar) {
     if (!sichtbar || fenster->isVisible() ||
         std::find(platziert_.begin(), platziert_.end(), fenster) != platziert_.end()) {
@@ -458,6 +510,14 @@ void MainWindow::sync() {
         zoomAnwenden(ui.zoom);
     if (ui.ablehnung.nummer != ablehnungGezeigt_)
         zeigeAblehnung();
+    // Whether the automatic dispatcher plays is seen at a glance: in the title, also in the task
+    // bar, and under the clock.
+    const bool automatik = g_.s.Automatik != 0 && g_.automatik;
+    const QString titel =
+        qs(ui.frmHaupt.caption) + (automatik ? QStringLiteral(" – Automatik") : QString());
+    if (windowTitle() != titel)
+        setWindowTitle(titel);
+    setShown(lblAutomatik_, automatik);
     setText(lblName_, ui.lblName.caption);
     setText(lblUhr_, ui.lblUhr.caption);
     setText(lblSpeed_, ui.lblSpeed.caption);

@@ -78,6 +78,9 @@ public:
     // The largest zoom step at which the main window, with the desktop's frame, fits into the
     // given area of the screen; the smallest step when none does.
     int passendeZoomStufe(const QSize& verfuegbar) const;
+    // From now on only the zoom steps that fit the screen the window is on are offered, checked
+    // again whenever the window moves to another screen or the screen changes its size.
+    void zoomAnBildschirmBinden();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,6 +94,8 @@ private:
     void buildButtons();
     void zeigeAblehnung();
     void zoomAnwenden(int prozent);
+    void zoomGrenzePruefen();
+    QMetaObject::Connection bildschirmVerbindung_;
     // The ordinary windows that the front end draws itself get their first place beside the main
     // window, as the information windows do.
     void ersterPlatz(QWidget* fenster, std::string_view name, bool sichtbar);
@@ -104,6 +109,8 @@ private:
     DiagramView* diagram_ = nullptr;
     QLabel* lblName_ = nullptr;
     ClickableLabel* lblUhr_ = nullptr;
+    // Under the clock while the automatic dispatcher plays; a click takes the seat back.
+    ClickableLabel* lblAutomatik_ = nullptr;
     QLabel* lblSpeed_ = nullptr;
     QScrollBar* hscSpeed_ = nullptr;
 

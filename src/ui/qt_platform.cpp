@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTranslator>
 #include <QUrl>
 
 #include "core/ordner.h"
@@ -96,6 +99,28 @@ void programmBeenden() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::exit(0);
+}
+
+void deutscheQtTexte() {
+    static bool geladen = false;
+    if (geladen || !QCoreApplication::instance())
+        return;
+    geladen = true;
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+void bereitsGestartetMelden(const QString& programm) {
+    deutscheQtTexte();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Wendlinie"),
+                    QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(programm),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }
 
 void QtPlatform::quit() {

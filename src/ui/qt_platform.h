@@ -12,6 +12,15 @@ namespace wl::ui {
 // windows refuse their close box in order to run their own command instead.
 void programmBeenden();
 
+// Qt's own words in German, as every other text of the game: the buttons of the input boxes
+// ("Abbrechen") and the names of the keys in the menus ("Strg+T", "Entf"), which the help uses.
+// Loaded once; without Debian's Qt translations the words stay English.
+void deutscheQtTexte();
+
+// A second copy of the program was started: the message stays above every window, the running
+// game's included, instead of opening behind it.
+void bereitsGestartetMelden(const QString& programm);
+
 // The real outside world for the game: the computer's clock, message and input boxes, the
 // browser, the program's folder.
 class QtPlatform : public Platform {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game.h"
 #include "display/bildfahrplan.h"
 #include "display/fahrtenschreiber.h"
@@ -247,6 +249,19 @@ TEST(Bildfahrplan, HoverFindsTheNearestPath) {
     EXPECT_EQ(zugBei(b, 315 * 60, 24.8f, 0.5f), 46);  // its actual path, not its plan
     EXPECT_EQ(zugBei(b, 315 * 60, 15.0f, 0.5f), 0);   // its plan at 15.6 no longer counts
     EXPECT_EQ(zugBei(b, 200 * 60, 0.0f, 0.5f), 0);
+}
+
+// The legend names every colour a train of the day can be drawn in, each colour once.
+TEST(BildfahrplanLegende, NamesEveryCategoryColourOnce) {
+    std::set<uint32_t> farben;
+    for (const Legendeneintrag& l : kGraphLegende)
+        farben.insert(gattungsFarbe(l.slot));
+    EXPECT_EQ(farben.size(), kGraphLegende.size());
+    for (int slot = 1; slot <= 147; ++slot) {
+        if (istBelegterSlot(slot)) {
+            EXPECT_EQ(farben.count(gattungsFarbe(slot)), 1u) << slot;
+        }
+    }
 }
 
 }  // namespace

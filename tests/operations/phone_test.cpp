@@ -182,6 +182,9 @@ TEST_F(Telefon, TheDriverReports) {
          "Bemerkung: langsam fahrend"},
         {0.0f, 11.12f, 5, 2, "Position: km 21,6", "Geschwindigkeit: 40 km/h",
          "Status: beschleunigend", "Bemerkung: Fahrzeit kürzend"},
+        // Held by the emergency stop: the list says "noch Nothalt", and so does the driver.
+        {3.0f, 0, 8, 9, "Position: km 24,6", "Geschwindigkeit: 0 km/h", "Status: Nothalt",
+         "Bemerkung: noch Nothalt"},
         {24.35f, 5.0f, 7, 3, "Position: km 46,0", "Geschwindigkeit: 18 km/h", "Status: bremsend",
          "Bemerkung: in Problemen"},
         {12.4f, 0, 3, 0, "Position: km 34,0", "Geschwindigkeit: 0 km/h", "Status: am Bahnsteig",

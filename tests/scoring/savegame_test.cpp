@@ -451,6 +451,20 @@ TEST_F(SaveFixture, LoadAtTheStartScreenReplacesIt) {
     // No new game asked for the name: it comes from the name file, not "unbekannter Spieler".
     EXPECT_EQ(neu.s.Spieler, g.s.Spieler);
     EXPECT_FALSE(neu.s.Spieler.empty());
+    EXPECT_EQ(neu.ui.lblName.caption, "Fahrdienstleiter: " + g.s.Spieler);
+
+    // Without a name file the line says that the name is not known, as a new game's does.
+    std::filesystem::remove(folder.path / "spieler.dat");
+    test::FakePlatform p3;
+    p3.dataDir = folder.path;
+    Game ohne{p3};
+    programmStart(ohne);
+    onSpielLaden(ohne);
+    ohne.ui.frmFrage.cmdJa.tag = "4";
+    p3.advance(1.0);
+    tick(ohne);
+    ASSERT_EQ(ohne.s.Spiel, 1);
+    EXPECT_EQ(ohne.ui.lblName.caption, "Fahrdienstleiter: ..... (unbekannt)");
 }
 
 TEST_F(SaveFixture, AnsweringNoToRestartAtTheStartScreenStaysThere) {

@@ -56,6 +56,12 @@ struct Paar {
                 g->ui.frmTeleFdl.optZugAusw[c.arg].enabled = true;
             if (c.art == Art::Haken && c.fenster == "frmCheat")
                 g->ui.frmCheat.chkCheat[c.arg].enabled = true;
+            // The player's seat: while the automatic dispatcher plays, routes and the phone
+            // are refused alike in both (a test of its own covers that).
+            if (c.name != "mnuAutomatik")
+                g->s.Automatik = 0;
+            if (c.name == "frmEinfahrt.cmdOK")
+                g->ui.frmEinfahrt.optGleis[1].selected = true;
             if (c.name == "frmAufhören.chkSpeichern")
                 g->ui.frmAufhören.chkSpeichern.visible = true;
             if (c.name == "chkVorm_Li")

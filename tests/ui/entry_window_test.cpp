@@ -111,7 +111,14 @@ TEST_F(EntryWindowTest, OpensWithTheGamesTextsAndSetsTheRouteOnEnter) {
     EXPECT_TRUE(ok->isDefault());
     ASSERT_NE(button(dlg, QStringLiteral("Nee, doch nicht")), nullptr);
 
+    // Nothing chosen yet: "Einfahrt stellen!" is greyed, and Enter leaves the dialog open.
+    EXPECT_FALSE(ok->isEnabled());
+    key(dlg, Qt::Key_Return);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(g.ui.frmEinfahrt.cmdOK.tag, "0");
+
     opts[1]->click();
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_TRUE(g.ui.frmEinfahrt.optGleis[2].selected);
     key(dlg, Qt::Key_Return);
     EXPECT_EQ(g.ui.frmEinfahrt.cmdOK.tag, "1");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -306,6 +307,88 @@ TEST_F(Rueckmeldung, BoxesWriteAtTheZoomStep) {
     QTimer::singleShot(0, ansehenUndSchliessen);
     echt.messageBox("Eine Datei fehlt.");
     EXPECT_DOUBLE_EQ(gesehen, punkt * 1.5);
+}
+
+// Ctrl+T while the announcement notice runs: no driver answers, and the player is told so rather
+// than left with a key that does nothing.
+TEST_F(Rueckmeldung, APhoneCallThatCannotBeMadeSaysWhy) {
+    g.s.Vormeld = 2;
+    w->sync();
+    const int beeps = platform.beeps;
+    menu("mnuTelefon")->trigger();
+    EXPECT_FALSE(g.ui.frmTeleFdl.visible);
+    EXPECT_EQ(platform.beeps, beeps + 1);
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_NE(grund, nullptr);
+    EXPECT_TRUE(grund->isVisible());
+    EXPECT_EQ(grund->text(), QStringLiteral("Während der Vormeldung meldet sich kein Lokführer."));
+}
+
+// The bold headers of the train list are wider than its narrow columns; each is shown whole.
+TEST_F(Rueckmeldung, ListHeadersAreShownWhole) {
+    for (const char* kopf :
+         {"Zug", "Laufweg", "Relation", "Länge", "Geschw.", "Status", "Bemerkung"}) {
+        QLabel* gefunden = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text() == QString::fromUtf8(kopf))
+                gefunden = l;
+        }
+        ASSERT_NE(gefunden, nullptr) << kopf;
+        EXPECT_LE(QFontMetrics(gefunden->font()).horizontalAdvance(gefunden->text()),
+                  gefunden->width())
+            << kopf;
+    }
+}
+
+// On a screen too small for the larger steps (the offscreen screen) only the steps that fit are
+// offered: a step in use that does not fit comes down once the window is bound to its screen, and
+// a larger one is refused with the reason.
+TEST_F(Rueckmeldung, OnlyZoomStepsThatFitTheScreen) {
+    const int passt = w->passendeZoomStufe(w->screen()->availableGeometry().size());
+    ASSERT_LT(passt, 200);
+    g.ui.zoom = 200;
+    w->sync();
+    w->zoomAnBildschirmBinden();
+    EXPECT_EQ(g.ui.zoom, passt);
+    const int beeps = platform.beeps;
+    menu("mnuVergrößern")->trigger();
+    EXPECT_EQ(g.ui.zoom, passt);
+    EXPECT_EQ(platform.beeps, beeps + 1);
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_NE(grund, nullptr);
+    EXPECT_TRUE(grund->isVisible());
+    EXPECT_EQ(grund->text(),
+              QStringLiteral("Größer passt das Stellwerk nicht auf diesen Bildschirm."));
+}
+
+// While the automatic dispatcher plays the window says so, in its title and under the clock, and a
+// click on a track is refused with the reason instead of opening a dialog the dispatcher closes
+// again within a second. A click on the mark takes the seat back.
+TEST_F(Rueckmeldung, TheAutomaticDispatcherIsSeenAndKeepsItsRoutes) {
+    g.automatik = [](Game&) {};
+    auto* marke = w->finde<QLabel>(QStringLiteral("lblAutomatik"));
+    auto* gleis02 = w->finde<QLabel>(QStringLiteral("Gleis02"));
+    auto* grund = w->finde<QLabel>(QStringLiteral("lblGrund"));
+    ASSERT_TRUE(marke && gleis02 && grund);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wendlinie"));
+    EXPECT_FALSE(marke->isVisible());
+
+    menu("mnuAutomatik")->trigger();
+    ASSERT_EQ(g.s.Automatik, 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wendlinie – Automatik"));
+    EXPECT_TRUE(marke->isVisible());
+    const int beeps = platform.beeps;
+    click(gleis02);
+    EXPECT_FALSE(g.ui.frmEinfahrt.visible);
+    EXPECT_EQ(platform.beeps, beeps + 1);
+    EXPECT_TRUE(grund->isVisible());
+    EXPECT_EQ(grund->text(), QStringLiteral("Die Automatik stellt gerade. Wähle „Automatik“ im "
+                                            "Menü Aktion, um selbst zu stellen."));
+
+    click(marke);
+    EXPECT_EQ(g.s.Automatik, 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Wendlinie"));
+    EXPECT_FALSE(marke->isVisible());
 }
 
 // At start the largest step that fits the screen: a laptop of 1366 x 768 takes 125 % (150 % is
