@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/protokoll.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "scoring/savegame_fixture.h"
 #include "sim/fake_platform.h"

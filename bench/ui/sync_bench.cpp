@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"

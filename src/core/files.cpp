@@ -1,6 +1,7 @@
 #include "core/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -134,6 +135,66 @@ std::optional<std::string> dateiLesen(const std::filesystem::path& datei) {
 bool dateiVorhanden(const std::filesystem::path& datei) {
     std::error_code ec;
     return std::filesystem::is_regular_file(datei, ec);
+}
+
+bool zeileLesen(std::istream& in, std::string& zeile, std::size_t hoechstens, bool& zuLang) {
+    zeile.clear();
+    std::istream::int_type c;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        if (c == '\n')
+            return true;
+        if (zeile.size() >= hoechstens) {
+            zuLang = true;
+            return false;
+        }
+        zeile += static_cast<char>(c);
+    }
+    return !zeile.empty();
+}
+
+namespace {
+
+// The process id in a name "<file>.<pid>.tmp"; 0 when the name has another form.
+long teildateiProzess(const std::string& name) {
+    constexpr std::string_view kEnde = ".tmp";
+    if (name.size() <= kEnde.size() ||
+        name.compare(name.size() - kEnde.size(), kEnde.size(), kEnde) != 0)
+        return 0;
+    const std::string vorne = name.substr(0, name.size() - kEnde.size());
+    const std::size_t punkt = vorne.rfind('.');
+    if (punkt == std::string::npos || punkt == 0 || punkt + 1 == vorne.size() ||
+        vorne.size() - punkt - 1 > 9)
+        return 0;
+    long pid = 0;
+    for (std::size_t i = punkt + 1; i < vorne.size(); ++i) {
+        if (vorne[i] < '0' || vorne[i] > '9')
+            return 0;
+        pid = pid * 10 + (vorne[i] - '0');
+    }
+    return pid;
+}
+
+}  // namespace
+
+int verwaisteTeildateienEntfernen(const std::filesystem::path& ordner) {
+    int weg = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende;
+         it.increment(ec)) {
+        std::error_code art;
+        if (!it->is_regular_file(art))
+            continue;
+        const long pid = teildateiProzess(it->path().filename().string());
+        // Only a process that is gone for certain: one that runs, or one we may not ask about,
+        // may still be writing.
+        if (pid <= 0 || pid == ::getpid() ||
+            !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            continue;
+        std::error_code loeschen;
+        if (std::filesystem::remove(it->path(), loeschen))
+            ++weg;
+    }
+    return weg;
 }
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +54,15 @@ bool dateiUmbenennen(const std::filesystem::path& von, const std::filesystem::pa
 std::optional<std::string> dateiLesen(const std::filesystem::path& datei);
 
 bool dateiVorhanden(const std::filesystem::path& datei);
+
+// Reads one line (its '\n' dropped) of at most `hoechstens` bytes. False at the end of the input,
+// and when the line is longer: then `zuLang` is set, and nothing more should be read (a device
+// such as /dev/zero has no line end at all).
+bool zeileLesen(std::istream& in, std::string& zeile, std::size_t hoechstens, bool& zuLang);
+
+// Removes the temporary files ("savegame.dat.<pid>.tmp") that a copy of the program killed in
+// the middle of writing left in `ordner`: those whose process no longer runs. Returns how many
+// went. A file of a copy that still runs, and every other file, stays.
+int verwaisteTeildateienEntfernen(const std::filesystem::path& ordner);
 
 }  // namespace wl

@@ -28,6 +28,10 @@ struct Game {
     // event loop going, and a timer firing then must not start a tick inside the tick.
     bool imTakt = false;
 
+    // While a recorded shift plays in the window the player only watches: the window forwards
+    // none of his clicks, keys and buttons, which would lead the game off the recorded road.
+    bool nurZuschauen = false;
+
     // The automatic dispatcher, when the program has one (the window's program does; the game
     // itself does not depend on it). The tick lets it play while `Automatik` is on.
     void (*automatik)(Game&) = nullptr;

@@ -5,9 +5,11 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "core/spieler_datei.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/tick.h"
 #include "interlocking/layout.h"
+#include "operations/faults.h"
+#include "operations/operations.h"
 #include "traffic/timetable.h"
 #include "traffic/vormeldung.h"
 

@@ -91,6 +91,10 @@ std::string clockText(int32_t zeitWert);
 // malformed or when a code cannot stand on its track.
 std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text);
 
+// "2026-06-21" → a date of the calendar (years 1..9999); nothing when malformed or when the day
+// does not exist ("2026-02-31").
+std::optional<Date> parseDate(const std::string& text);
+
 // "04:30:00" or "25:10:00" (after midnight, up to 28:00:00) → game seconds; nothing when
 // malformed.
 std::optional<int32_t> parseClock(const std::string& text);

@@ -73,20 +73,23 @@ std::optional<std::string> WiedergabePlattform::inputBox(std::string_view, std::
     return e->text;
 }
 
-WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
-                               const std::function<void(Game&)>& afterTick) {
-    WiedergabeErgebnis r;
+void wiedergabeBeginnen(WiedergabePlattform& p, Game& g) {
     p.spiel = &g;
     programmStart(g);
+}
+
+bool wiedergabeSchritt(WiedergabePlattform& p, Game& g,
+                       const std::function<void(Game&)>& afterTick) {
     while (const Ereignis* e = p.naechstes()) {
         if (p.ausDemTritt || p.quitCalled)
-            break;
+            return false;
         if (e->art == 't') {
             p.weiter();
             tick(g);
             ++p.ticks;
             if (afterTick)
                 afterTick(g);
+            return !p.ausDemTritt;
         } else if (e->art == 'b') {
             // A command was written only once it was ready: one that is unknown or not ready now
             // means the game has gone another way than when recorded.
@@ -102,12 +105,21 @@ WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
             p.weiter();  // a message box this replay did not show (see `lesen`)
         } else if (e->art == 'q') {
             p.weiter();
-            break;
+            return false;
         } else {
             // A reading the game did not take: it has gone another way than when recorded.
             p.ausDemTritt = true;
             p.fehler = "a recorded reading was not taken at this place";
         }
+    }
+    return false;
+}
+
+WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,
+                               const std::function<void(Game&)>& afterTick) {
+    WiedergabeErgebnis r;
+    wiedergabeBeginnen(p, g);
+    while (wiedergabeSchritt(p, g, afterTick)) {
     }
     p.spiel = nullptr;
     r.ticks = p.ticks;

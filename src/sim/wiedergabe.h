@@ -67,6 +67,13 @@ struct WiedergabeErgebnis {
     std::string fehler;
 };
 
+// A replay step by step, as the window shows one: `wiedergabeBeginnen` starts the program, each
+// `wiedergabeSchritt` carries out the commands recorded before the next tick and then that tick.
+// It returns false once the replay has ended, gone out of step or the program was asked to end.
+void wiedergabeBeginnen(WiedergabePlattform& p, Game& g);
+bool wiedergabeSchritt(WiedergabePlattform& p, Game& g,
+                       const std::function<void(Game&)>& afterTick = {});
+
 // Plays a replay headless on `g`, which must have been made over `p` with the replay's seed: the
 // program's start, then every tick and command as recorded. `afterTick` runs after every tick.
 WiedergabeErgebnis wiedergeben(WiedergabePlattform& p, Game& g,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/game.h"
 #include "game/commands.h"
 
 namespace wl::ui {
@@ -20,6 +21,8 @@ const Befehl& zeile(std::string_view name) {
 std::function<void()> befehlAls(Game& g, std::string_view befehl, std::function<void()> rendered) {
     const Befehl* b = &zeile(befehl);
     return [&g, b, rendered = std::move(rendered)] {
+        if (g.nurZuschauen)
+            return;
         befehlAusfuehren(g, *b);
         rendered();
     };

@@ -51,6 +51,7 @@ GameDialog::GameDialog(QWidget* parent, const Window& model, bool onTop)
     widthTw_ = model.width;
     heightTw_ = model.height;
     setFixedSize(px(model.width), px(std::max(0, model.height - kRahmenHoehe)));
+    setFont(panelSchrift());
     grundSchrift_ = font();
 }
 
@@ -253,6 +254,7 @@ void GameDialog::syncWindow(const Window& model) {
             raise();
         syncing_ = false;
     }
+    vorholenFalls(this, model, vorgeholt_);
 }
 
 void GameDialog::closeEvent(QCloseEvent* e) {

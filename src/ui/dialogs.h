@@ -36,6 +36,12 @@ public:
     void platzieren(QWidget* w, int x, int y, int breite, int hoehe);
     // The zoom step the window is drawn at, in per cent.
     int zoom() const { return zoomGezeigt_; }
+    // The place the player gave the window in an earlier run: it takes it instead of the first
+    // place of the window table.
+    void platzVorgeben(QPoint p) {
+        platziert_ = true;
+        move(p);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,6 +83,7 @@ private:
     int widthTw_ = 0;
     int heightTw_ = 0;
     bool syncing_ = false;
+    uint32_t vorgeholt_ = 0;
 };
 
 }  // namespace wl::ui

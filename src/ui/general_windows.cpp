@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/version.h"
 #include "ui/artwork.h"
+#include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
 
@@ -13,11 +15,17 @@ AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendere
     logo_ = addLabel(120, 120, 3360, 1100);
     logo_->setPixmap(logoPixmap(px(3360), px(1100)));
     logo_->setAlignment(Qt::AlignCenter);
+    // What the program is, which release and under which licence; the project has no postal
+    // address or web site to show.
     auto* text = addLabel(120, 1300, 3360, 1500);
+    text->setObjectName(QStringLiteral("lblVamoText"));
     text->setAlignment(Qt::AlignCenter);
-    text->setText(
-        QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen Strecke.\n\n"
-                       "Wendlinie-Team\nAm Stellwerk 1, 07549 Gera\nwendlinie.example.org"));
+    text->setWordWrap(true);
+    text->setText(QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen "
+                                 "Strecke.\n\nVersion %1\n© Die Entwickler von Wendlinie\n"
+                                 "Freie Software unter der GNU General Public License, "
+                                 "Version 3 oder neuer. Ohne jede Gewährleistung.")
+                      .arg(QString::fromUtf8(programmVersion())));
     addCommandButton(240, 2880, 3150, 375, "frmVamo.cmdOk")->setDefault(true);
 }
 
@@ -80,14 +88,21 @@ void QuestionWindow::sync() {
 
 QuitWindow::QuitWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     : GameDialog(parent, g, "frmAufhören", rendered), g_(g) {
-    auto* text = addLabel(120, 120, 4215, 600);
+    auto* text = addLabel(120, 120, 4215, 375);
     text->setAlignment(Qt::AlignCenter);
     text->setText(qs(g.ui.frmAufhören.lblText.caption));
+    speichern_ = new QCheckBox(qs(g.ui.frmAufhören.chkSpeichern.caption), this);
+    platzieren(speichern_, 600, 555, 3600, 285);
+    binde(speichern_, g, "frmAufhören.chkSpeichern", rendered);
     addCommandButton(240, 960, 1935, 375, "frmAufhören.cmdJa");
     addCommandButton(2280, 960, 1935, 375, "frmAufhören.cmdNein")->setDefault(true);
 }
 
 void QuitWindow::sync() {
+    const CheckBox& box = g_.ui.frmAufhören.chkSpeichern;
+    if (speichern_->isChecked() != box.checked)
+        speichern_->setChecked(box.checked);
+    setShown(speichern_, box.visible);
     syncWindow(g_.ui.frmAufhören);
 }
 

@@ -4,17 +4,20 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "display/menu.h"
 #include "game/commands.h"
 #include "game/tick.h"
+#include "game/windows.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/commands.h"
 #include "ui/dialogs.h"
+#include "ui/qt_platform.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -127,6 +130,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildPanel() {
     panel_ = new QWidget(this);
+    panel_->setFont(panelSchrift());
     QPalette pal = panel_->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -170,6 +174,10 @@ void MainWindow::buildPanel() {
     connect(hscSpeed_, &QScrollBar::valueChanged, this, [this](int v) {
         if (v == g_.ui.hscSpeed.value)
             return;  // our own render
+        if (g_.nurZuschauen) {
+            sync();  // the bar goes back to the recorded speed
+            return;
+        }
         befehlAusfuehren(g_, *befehlNachName("hscSpeed"), v);
         sync();
     });
@@ -497,9 +505,57 @@ void MainWindow::sync() {
     frmCheat_->sync();
 }
 
+void MainWindow::platzVorgeben(QWidget* fenster, QPoint p) {
+    if (auto* dialog = qobject_cast<GameDialog*>(fenster)) {
+        dialog->platzVorgeben(p);
+        return;
+    }
+    if (fenster != this)
+        platziert_.push_back(fenster);
+    fenster->move(p);
+}
+
 void MainWindow::onTimer() {
-    tick(g_);
+    if (!wiedergabe_) {
+        const int vorher = g_.s.Spiel;
+        tick(g_);
+        // A new game has begun (not a loaded one): at the speed the player last played.
+        if (vorher == 2 && g_.s.Spiel == 1 && startGeschwindigkeit_ != g_.ui.hscSpeed.value)
+            befehlAusfuehren(g_, *befehlNachName("hscSpeed"), startGeschwindigkeit_);
+    } else if (!wiedergabe_()) {
+        timer_.stop();
+        abspielen_->setChecked(false);
+        abspielen_->setEnabled(false);
+        abspielen_->setText(QStringLiteral("Aufzeichnung zu Ende"));
+    }
     sync();
+}
+
+// A replay runs at the pace it was played, one tick a second, or ten times as fast for a long
+// shift. Its menu stands beside the game's, which no longer reaches the game.
+void MainWindow::wiedergabeZeigen(std::function<bool()> schritt) {
+    wiedergabe_ = std::move(schritt);
+    g_.nurZuschauen = true;
+    timer_.stop();
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Wiedergabe"));
+    menu->setObjectName(QStringLiteral("mnuWiedergabe"));
+    abspielen_ = menu->addAction(QStringLiteral("Abspielen"));
+    abspielen_->setObjectName(QStringLiteral("mnuAbspielen"));
+    abspielen_->setCheckable(true);
+    abspielen_->setShortcut(QKeySequence(Qt::Key_Space));
+    abspielen_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(abspielen_, &QAction::toggled, this, [this](bool an) {
+        if (an)
+            timer_.start();
+        else
+            timer_.stop();
+    });
+    QAction* schnell = menu->addAction(QStringLiteral("Zehnfach schneller"));
+    schnell->setObjectName(QStringLiteral("mnuSchneller"));
+    schnell->setCheckable(true);
+    connect(schnell, &QAction::toggled, this,
+            [this](bool an) { timer_.setInterval(an ? 100 : 1000); });
+    setWindowTitle(windowTitle() + QStringLiteral(" – Wiedergabe"));
 }
 
 MainWindow::~MainWindow() {
@@ -514,12 +570,18 @@ QList<QWidget*> MainWindow::fenster() const {
     return alle;
 }
 
-// The close box ends the program at once, without a question and without saving.
+// The close box ends the program at once, without a question; a running shift is kept in the
+// save game first, unless the player unticked that in the quit confirmation.
 void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!onHauptfensterSchliessen(g_)) {
+        e->ignore();
+        sync();
+        return;
+    }
     e->accept();
     timer_.stop();
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    alleFensterZu(g_);
+    programmBeenden();
 }
 
 }  // namespace wl::ui

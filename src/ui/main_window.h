@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/game.h"
@@ -62,6 +63,18 @@ public:
 
     QTimer& timer() { return timer_; }
 
+    // A window of the game gets the place the player gave it in an earlier run, instead of the
+    // first place it would take.
+    void platzVorgeben(QWidget* fenster, QPoint p);
+    // The speed a new game starts at, set through the speed bar's command as the player would.
+    void startGeschwindigkeit(int v) { startGeschwindigkeit_ = v; }
+
+    // Shows a recorded shift instead of playing one: each firing of the timer runs `schritt` (the
+    // recorded commands up to the next tick, then that tick) until it returns false. The player
+    // only watches; the replay stands paused at its start until he starts it from the menu
+    // "Wiedergabe".
+    void wiedergabeZeigen(std::function<bool()> schritt);
+
     // The largest zoom step at which the main window, with the desktop's frame, fits into the
     // given area of the screen; the smallest step when none does.
     int passendeZoomStufe(const QSize& verfuegbar) const;
@@ -84,6 +97,9 @@ private:
 
     Game& g_;
     QTimer timer_;
+    std::function<bool()> wiedergabe_;
+    int startGeschwindigkeit_ = 1;
+    QAction* abspielen_ = nullptr;
     QWidget* panel_ = nullptr;
     DiagramView* diagram_ = nullptr;
     QLabel* lblName_ = nullptr;

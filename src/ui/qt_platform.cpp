@@ -11,9 +11,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
+
+#include "core/ordner.h"
 
 namespace wl::ui {
 
@@ -91,44 +92,38 @@ bool QtPlatform::openWebPage(std::string_view url) {
     return QDesktopServices::openUrl(adresse);
 }
 
-void QtPlatform::quit() {
-    QApplication::closeAllWindows();
-    QApplication::quit();
+void programmBeenden() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
 }
 
-#ifndef WENDLINIE_DATEN_RELATIV
-#define WENDLINIE_DATEN_RELATIV "../share/wendlinie"
-#endif
+void QtPlatform::quit() {
+    programmBeenden();
+}
 
-// The timetable files and the help page lie next to the program in the build folder and in a copy
-// unpacked anywhere. An installed copy keeps them under share/wendlinie, the same way from bin
-// whatever the prefix.
+// Where the shipped files lie (ordner.h); where none are found, the program's own folder, whose
+// missing timetable the game then reports.
 std::filesystem::path QtPlatform::programFolder() {
     if (!programFolder_.empty())
         return programFolder_;
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QDir geteilt(QDir::cleanPath(bin.filePath(QStringLiteral(WENDLINIE_DATEN_RELATIV))));
-    const QString probe = QStringLiteral("zug_rei.dat");
-    installiert_ = !bin.exists(probe) && geteilt.exists(probe);
-    programFolder_ = (installiert_ ? geteilt : bin).absolutePath().toStdString();
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    programFolder_ = programmDatenOrdner(bin);
+    if (programFolder_.empty())
+        programFolder_ = bin;
     return programFolder_;
 }
 
-// A folder counts as writable when a file can really be created in it: the permission bits alone
-// say nothing about a read-only mount or a folder guarded by the system.
+// The player's files always lie in his own data folder, also when the game runs from the build
+// folder (where `make clean` would delete them) or from a copy unpacked anywhere. Only where the
+// user has no such folder (no HOME) do they stay next to the program, as they used to.
 std::filesystem::path QtPlatform::dataFolder() {
     if (!dataFolder_.empty())
         return dataFolder_;
-    const QString programm = QString::fromStdString(programFolder().string());
-    QTemporaryFile probe(QDir(programm).filePath(QStringLiteral("wendlinie-XXXXXX.tmp")));
-    // An installed copy never writes among its installed files, even where it could.
-    if (!installiert_ && probe.open()) {
-        dataFolder_ = programm.toStdString();
-    } else {
-        const QString eigen = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(eigen);
-        dataFolder_ = eigen.toStdString();
-    }
+    dataFolder_ = spielerOrdner();
+    if (dataFolder_.empty())
+        dataFolder_ = programFolder();
+    QDir().mkpath(QString::fromStdString(dataFolder_.string()));
     return dataFolder_;
 }
 

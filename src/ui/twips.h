@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
 namespace wl::ui {
@@ -12,6 +13,16 @@ inline int px(int twips) {
 }
 inline QRect rectTw(int x, int y, int w, int h) {
     return QRect(px(x), px(y), px(w), px(h));
+}
+
+// The face the panel and the small windows were laid out for, a small sans-serif of 8 points;
+// Liberation Sans has the metrics of the classic one. Their controls sit at fixed places, so a
+// larger desktop font would run out of them. Menus, message boxes and the windows with a layout of
+// their own take the desktop's font at its size.
+inline QFont panelSchrift() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(8.25);
+    return f;
 }
 
 }  // namespace wl::ui

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+
+#include "core/files.h"
 
 #include "core/game.h"
 #include "game/actions.h"
@@ -40,6 +43,28 @@ TEST_F(Gestartet, EveryCommandHasOneNameAndShowsInTheSnapshot) {
         if (b.fenster == "frmHaupt" || b.name.starts_with(b.fenster))
             schluessel = "\"" + schluessel + "\":";
         EXPECT_NE(bild.find(schluessel), std::string::npos) << b.name << " is not in the snapshot";
+    }
+}
+
+// The help page (F12) explains every entry of the menu bar by the name the player reads there, and
+// its table of keys gives each entry's shortcut as a German keyboard labels it.
+TEST(HilfeSeite, NamesEveryMenuEntryAndItsKey) {
+    const auto seite = dateiLesen(std::string(WENDLINIE_SOURCE) + "/data/hilfe.html");
+    ASSERT_TRUE(seite);
+    auto taste = [](std::string_view t) {
+        if (t == "Del")
+            return std::string("<kbd>Entf</kbd>");
+        if (t.starts_with("Ctrl+"))
+            return "<kbd>Strg</kbd>+<kbd>" + std::string(t.substr(5)) + "</kbd>";
+        return "<kbd>" + std::string(t) + "</kbd>";
+    };
+    for (const Befehl& b : befehle()) {
+        if (b.art != Art::Menue)
+            continue;
+        EXPECT_NE(seite->find(b.caption), std::string::npos) << b.caption;
+        if (!b.taste.empty())
+            EXPECT_NE(seite->find(taste(b.taste)), std::string::npos)
+                << b.caption << " " << b.taste;
     }
 }
 

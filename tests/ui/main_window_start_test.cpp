@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -55,6 +56,27 @@ TEST(MainWindowStart, AboutWindowStartsAGameAndPauseStopsIt) {
     weiter->click();
     EXPECT_EQ(g.s.Pause, 0);
     EXPECT_FALSE(g.ui.frmPause.visible);
+}
+
+// The about window tells what the program is, its release and its licence, and invents no maker's
+// address or web site.
+TEST(MainWindowStart, AboutWindowNamesVersionAndLicence) {
+    test::FakePlatform platform;
+    Game g(platform);
+    programmStart(g);
+    MainWindow w(g);
+    w.show();
+    w.sync();
+    QLabel* text = w.finde<QLabel>(QStringLiteral("lblVamoText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->window(), &w);
+    EXPECT_EQ(text->window()->windowTitle(), QStringLiteral("Wendlinie 1.3"));
+    for (const char* teil : {"Stellwerks-Simulation", "Version 1.3.0", "GNU General Public License",
+                             "Version 3 oder neuer"}) {
+        EXPECT_TRUE(text->text().contains(QString::fromUtf8(teil))) << teil;
+    }
+    for (const char* teil : {"example", "Gera", "Am Stellwerk", "http", "www"})
+        EXPECT_FALSE(text->text().contains(QString::fromUtf8(teil))) << teil;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fake computer moves one second per tick, so a run repeats exactly from its seed and inputs.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,16 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/game.h"
 #include "core/json.h"
+#include "core/ordner.h"
 #include "core/state.h"
+#include "core/version.h"
 #include "display/bildfahrplan.h"
 #include "display/fahrtenschreiber.h"
 #include "display/schichtbericht.h"
 #include "game/dump.h"
 #include "options.h"
 #include "runs.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/random_player.h"
 #include "sim/runner.h"
@@ -29,6 +33,23 @@ namespace {
 
 using namespace wl;
 using sim::clockText;
+
+// A folder of its own for the player's files of one run, removed at the end.
+struct Schmierordner {
+    std::filesystem::path pfad;
+    bool anlegen() {
+        std::string muster = (std::filesystem::temp_directory_path() / "wendlinie-sim-XXXXXX");
+        if (::mkdtemp(muster.data()) == nullptr)
+            return false;
+        pfad = muster;
+        return true;
+    }
+    ~Schmierordner() {
+        std::error_code ec;
+        if (!pfad.empty())
+            std::filesystem::remove_all(pfad, ec);
+    }
+};
 
 int abgesagt(const State& s) {
     int n = 0;
@@ -188,6 +209,10 @@ int main(int argc, char** argv) {
         std::fputs(sim::kUsage, stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("wendlinie-sim %s\n", programmVersion());
+        return 0;
+    }
 
     std::vector<std::string> scriptErrors;
     std::vector<sim::Action> actions;
@@ -272,6 +297,7 @@ int main(int argc, char** argv) {
         platform.folder = o.run.data;
     std::optional<Aufzeichnung> aufzeichnung;
     std::optional<sim::WiedergabePlattform> wiedergabe;
+    Schmierordner schmier;
     if (!o.replay.empty()) {
         std::string fehler;
         aufzeichnung = aufzeichnungLesen(o.replay, fehler);
@@ -281,6 +307,25 @@ int main(int argc, char** argv) {
         }
         wiedergabe.emplace(*aufzeichnung, platform.folder);
         o.run.seed = aufzeichnung->seed;
+        // The recording lies among the player's files it was made with (a shift that loaded a
+        // save game goes on from it). The replay reads copies, so that its autosave and best
+        // list never change the player's own.
+        if (!schmier.anlegen()) {
+            std::fprintf(stderr, "wendlinie-sim: no scratch folder for the replay\n");
+            return 2;
+        }
+        for (const std::string& name : spielerDateien()) {
+            const auto datei = o.replay.parent_path() / name;
+            if (dateiVorhanden(datei))
+                dateiKopieren(datei, schmier.pfad / name);
+        }
+        wiedergabe->datenOrdner = schmier.pfad;
+    } else if (o.geteilteDaten) {
+        if (!schmier.anlegen()) {
+            std::fprintf(stderr, "wendlinie-sim: no scratch folder for the player's files\n");
+            return 2;
+        }
+        platform.dataDir = schmier.pfad;
     }
     Game g(wiedergabe ? static_cast<Platform&>(*wiedergabe) : platform, o.run.seed);
     sim::RunResult r;

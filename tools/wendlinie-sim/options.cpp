@@ -3,20 +3,19 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/ordner.h"
+
 namespace wl::sim {
 
 namespace {
+
+// The shift begins at 04:00:00.
+constexpr int32_t kSchichtbeginn = 4 * 3600;
 
 bool parseInt(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
-}
-
-std::filesystem::path executableFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 // Every option the runner knows; the flags take no value.
@@ -25,7 +24,8 @@ bool bekannt(const std::string& arg) {
          {"--data",     "--seed",      "--date",          "--name",        "--speed",
           "--until",    "--autopilot", "--no-faults",     "--no-sync",     "--faults-at-start",
           "--punctual", "--script",    "--snapshot-at",   "--report",      "--runs-report",
-          "--graph",    "--replay",    "--random-player", "--takeover-at", "--out"}) {
+          "--graph",    "--replay",    "--random-player", "--takeover-at", "--out",
+          "--version"}) {
         if (arg == o)
             return true;
     }
@@ -41,7 +41,7 @@ const char* const kUsage =
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
     "                     [--random-player SEED [--takeover-at HH:MM:SS]] [--out DIR]\n"
-    "                     [--replay FILE]\n"
+    "                     [--replay FILE] [--version]\n"
     "Plays a shift without a window, or with --replay a recorded one (aufzeichnung.dat).\n"
     "Times run past midnight up to 28:00:00.\n"
     "Script lines: HH:MM:SS ACTION ARGS with the actions click LABEL, press CAPTION|NAME,\n"
@@ -58,7 +58,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         bool quoten = arg.empty() || arg.find_first_of(" \t'\"\\$") != std::string::npos;
         o.aufruf += quoten ? " '" + arg + "'" : " " + arg;
     }
-    r.data = executableFolder();
+    // The timetable files the game plays: next to the runner, or where the package put them.
+    // There the runner may not write: the player's files of its runs go to a scratch folder.
+    r.data = programmDatenOrdner(eigenerProgrammOrdner());
+    o.geteilteDaten = !r.data.empty() && r.data != eigenerProgrammOrdner();
+    if (r.data.empty())
+        r.data = eigenerProgrammOrdner();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -89,6 +94,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.ohneSync = true;
             continue;
         }
+        if (arg == "--version") {
+            o.version = true;
+            continue;
+        }
         if (arg == "--punctual") {
             o.punctual = true;
             continue;
@@ -102,19 +111,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         if (arg == "--data") {
             r.data = *v;
+            o.geteilteDaten = false;
         } else if (arg == "--seed" && parseInt(*v, n) && n >= 0) {
             r.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--date" &&
-                   std::sscanf(v->c_str(), "%d-%d-%d", &r.date.year, &r.date.month, &r.date.day) ==
-                       3 &&
-                   r.date.month >= 1 && r.date.month <= 12 && r.date.day >= 1 && r.date.day <= 31) {
+        } else if (arg == "--date" && parseDate(*v)) {
+            r.date = *parseDate(*v);
         } else if (arg == "--name") {
             r.name = *v;
         } else if (arg == "--speed" && parseInt(*v, n) && n >= 1 && n <= 5) {
             r.speed = static_cast<int>(n);
         } else if (arg == "--until" && *v == "end") {
             r.until.reset();
-        } else if (arg == "--until" && parseClock(*v)) {
+        } else if (arg == "--until" && parseClock(*v) && *parseClock(*v) > kSchichtbeginn) {
+            // A run that ends before the shift begins would play nothing.
             r.until = parseClock(*v);
         } else if (arg == "--faults-at-start" && parseFaultList(*v)) {
             r.stoerungenAmStart = parseFaultList(*v);

@@ -12,11 +12,14 @@ namespace wl::sim {
 struct Options {
     RunOptions run;
     std::filesystem::path script;
-    std::vector<int32_t> snapshots;        // game seconds
-    std::string report;                    // "", "text" or "json"
-    bool punctual = false;                 // --punctual: every train at the border at its minute
-    bool runs = false;                     // --runs-report: every train's run against its timetable
-    bool help = false;                     // --help: print the usage and end
+    std::vector<int32_t> snapshots;  // game seconds
+    std::string report;              // "", "text" or "json"
+    bool punctual = false;           // --punctual: every train at the border at its minute
+    bool runs = false;               // --runs-report: every train's run against its timetable
+    bool help = false;               // --help: print the usage and end
+    bool version = false;            // --version: print the version and end
+    // The timetable files are the installed ones, where the runner must not write (no --data).
+    bool geteilteDaten = false;
     std::filesystem::path graph;           // --graph FILE.svg: the day's train graph
     std::optional<uint64_t> randomPlayer;  // --random-player SEED: random inputs all day
     // --takeover-at HH:MM:SS: the random player plays until then, the automatic dispatcher after
