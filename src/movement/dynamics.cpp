@@ -104,29 +104,33 @@ void zufallsLangsamfahrt(State& s, int i) {
     }
 }
 
+// Whether the train is in the stretch of line track k, where a fault of that track holds it up.
+// The stretches reach a little beyond the tracks: a train sees the fault before it reaches it.
+bool imStoerungsAbschnitt(const State& s, int i, int k) {
+    const double pos = s.ZugPos[i];
+    const bool r1 = s.ZugRicht[i] == 1;
+    if (k <= 2)
+        return r1 ? zwischen(pos, 0.4, 6.5) : zwischen(pos, 0.8, 6.9);
+    if (k == 3 || k == 4)
+        return r1 ? zwischen(pos, 7.6, 11.7) : zwischen(pos, 8.0, 12.2);
+    if (k == 5 || k == 6)
+        return r1 ? zwischen(pos, 12.9, 20.1) : zwischen(pos, 13.3, 20.5);
+    return r1 ? zwischen(pos, 21.2, 24.0) : zwischen(pos, 21.5, 24.5);
+}
+
+bool haeltAuf(int code) {
+    return code >= 1 && code <= 13;
+}
+
 // A train in the stretch of a line fault is marked "in Problemen" and remembers where it began;
 // a disturbed crossing only holds up a train that carries the order for it.
 void stoerungsVerspaetung(State& s, int i, bool streckenStoerung) {
     if (s.ZugBem[i] != 0 || !streckenStoerung)
         return;
-    const double pos = s.ZugPos[i];
-    const bool r1 = s.ZugRicht[i] == 1;
     for (int k = 1; k <= 7; ++k) {
-        const int code = s.Stoer[k];
-        if (code < 1 || code > 13)
+        if (!haeltAuf(s.Stoer[k]) || !imStoerungsAbschnitt(s, i, k))
             continue;
-        bool drin = false;
-        if (k <= 2)
-            drin = r1 ? zwischen(pos, 0.4, 6.5) : zwischen(pos, 0.8, 6.9);
-        if (k == 3 || k == 4)
-            drin = r1 ? zwischen(pos, 7.6, 11.7) : zwischen(pos, 8.0, 12.2);
-        if (k == 5 || k == 6)
-            drin = r1 ? zwischen(pos, 12.9, 20.1) : zwischen(pos, 13.3, 20.5);
-        if (k == 7)
-            drin = r1 ? zwischen(pos, 21.2, 24.0) : zwischen(pos, 21.5, 24.5);
-        if (!drin)
-            continue;
-        if (code != 11 || s.ZugBefehl[i] > 0)
+        if (s.Stoer[k] != 11 || s.ZugBefehl[i] > 0)
             s.ZugBem[i] = 3;
         if (s.ZugMerker[i] < 40)
             s.ZugMerker[i] = s.ZugPos[i];
@@ -411,8 +415,16 @@ bool fahrdynamikRuht(const State& s, int i, bool streckenStoerung) {
         return false;
     // slow running, written orders, the helper's and the faults' remarks
     const int bem = s.ZugBem[i];
-    if (bem == 1 || s.ZugBefehl[i] > 0 || (bem == 0 && (s.Helfer[8] != 0 || streckenStoerung)))
+    if (bem == 1 || s.ZugBefehl[i] > 0 || (bem == 0 && s.Helfer[8] != 0))
         return false;
+    // a fault that holds up the trains in its stretch; a train elsewhere on the line, or waiting
+    // outside it, is not touched by it
+    if (bem == 0 && streckenStoerung) {
+        for (int k = 1; k <= 7; ++k) {
+            if (haeltAuf(s.Stoer[k]) && imStoerungsAbschnitt(s, i, k))
+                return false;
+        }
+    }
     // a freight train rolling downhill; the slope, which is written as 0 off the sloping stretches
     if (s.ZugBeschl[i] > 0 || !nullBits(s.ZugNeigung[i]))
         return false;
@@ -434,7 +446,7 @@ void Fahrdynamik(Game& g) {
     // changes the fault codes, so one look serves every train.
     bool streckenStoerung = false;
     for (int k = 1; k <= 7; ++k)
-        streckenStoerung = streckenStoerung || (s.Stoer[k] >= 1 && s.Stoer[k] <= 13);
+        streckenStoerung = streckenStoerung || haeltAuf(s.Stoer[k]);
     // Most trains wait outside the line or have left it; the rules would leave them as they are.
     for (int i = 1; i <= kMessZug; ++i) {
         if (!fahrdynamikRuht(s, i, streckenStoerung))

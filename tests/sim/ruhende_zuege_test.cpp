@@ -64,13 +64,14 @@ T eines(std::mt19937& w, const T (&werte)[N]) {
     return werte[std::uniform_int_distribution<size_t>(0, N - 1)(w)];
 }
 
-// Every train's cells that the two steps read, drawn from values at and around the rules' limits.
+// Every train's cells that the two steps read, drawn from values at and around the rules' limits,
+// and the line faults near which a train is held up.
 void verwuerfeln(State& s, std::mt19937& w) {
     constexpr int16_t status[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21};
     constexpr int16_t bem[] = {0, 0, 1, 2, 3, 4, 8, 11, 13};
     constexpr int16_t befehl[] = {0, 0, 0, -1, 1, 2, 3, 6};
-    constexpr float pos[] = {0.0f,  -0.0f, 0.4f,  0.79f, 0.8f,   3.5f,   12.0f,
-                             18.2f, 24.0f, 24.3f, 24.5f, 24.89f, 24.91f, 25.0f};
+    constexpr float pos[] = {0.0f,  -0.0f, 0.4f,  0.79f, 0.8f,  3.5f,   6.7f,   12.0f, 13.1f,
+                             18.2f, 21.3f, 24.0f, 24.3f, 24.5f, 24.89f, 24.91f, 25.0f};
     constexpr int16_t laenge[] = {14, 150, 450, 700, 2400};
     constexpr float beschl[] = {0.0f, 0.0f, -0.0f, 0.3f, -0.5f};
     constexpr float neigung[] = {0.0f, 0.0f, -0.0f, 0.02f};
@@ -102,6 +103,11 @@ void verwuerfeln(State& s, std::mt19937& w) {
         s.ZugBf4[i] = eines(w, minute);
     }
     s.Helfer[8] = static_cast<uint8_t>(w() % 4 == 0);
+    // the line tracks' faults: none mostly, else codes that hold trains up (1..13, 11 the
+    // disturbed crossing) and codes beyond them
+    constexpr int16_t stoer[] = {0, 0, 0, 0, 0, 0, 1, 11, 13, 14, 15, 16};
+    for (int k = 1; k <= 7; ++k)
+        s.Stoer[k] = eines(w, stoer);
 }
 
 TEST(RuhendeZuege, TheirRulesChangeNothing) {
