@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "movement/movement.h"
 #include "support/fake_platform.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The save-game loader over damaged saves. The input patches a real save of a busy morning: its
 // first two bytes choose the line, the rest replaces it (line breaks in it shift the lines that
 // follow); with the top bit of the first byte set, the whole input is the file instead. A refused
-// file must name a line and leave the running game exactly as it was; an accepted one must give a
-// game that plays a few passes without a fault the sanitizers see. (Values each within range can
-// still make a picture no day would reach, two trains in one track say; the loader checks lines,
-// not the whole picture, so the invariants are not asked here.)
+// file must give its reason and leave the running game exactly as it was; an accepted one must
+// give a game that plays a few passes without a fault the sanitizers see and without breaking
+// what must hold after every pass (the loader checks the whole state, so values each within range
+// that no day reaches together are refused, not played).
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "core/game.h"
 #include "game/tick.h"
+#include "interlocking/invariants.h"
 #include "scoring/savegame.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -80,14 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game& g = v.g;
     Ladefehler fehler;
     if (!spielstandUebernehmen(g, text, fehler)) {
-        // Refused: a line is named and nothing of the running game changed.
-        if (fehler.zeile < 1 || fehler.grund.empty() || !(g.s == v.s) || !(g.ui == v.ui))
+        // Refused: a reason is given (with its line, or 0 for the whole state) and nothing of the
+        // running game changed.
+        if (fehler.zeile < 0 || fehler.grund.empty() || !(g.s == v.s) || !(g.ui == v.ui))
             std::abort();
         return 0;
     }
     for (int i = 0; i < 3; ++i) {
         v.platform.advance(1.0);
         tick(g);
+        if (!invariantenPruefen(g.s).empty())
+            std::abort();
     }
     g.s = v.s;
     g.ui = v.ui;

@@ -25,7 +25,7 @@ record() {
         work=$(mktemp -d)
         cp "$bin"/*.dat "$work"/
         rm -f "$work"/spieler.dat "$work"/savegame.* "$work"/ergebnis.dat "$work"/spieler.old
-        "$bin"/wendlinie-sim --data "$work" --out "$work" --report json "$@" 2>/dev/null |
+        "$bin"/wendlinie-sim --data "$work" --out "$work" --report json --no-sync "$@" 2>/dev/null |
             sed -E "s/\"wall_seconds\":[^,]*,//; s/\"passes_per_second\":[^,]*,//" >"$dir/$name.json" || true
         rm -rf "$work"' "$bin" "$dir"
     echo "recorded $(ls "$dir" | wc -l) reports in $dir"

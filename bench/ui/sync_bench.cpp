@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
@@ -59,22 +59,37 @@ void BM_SyncUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncUnchanged)->Unit(benchmark::kMicrosecond);
 
-// The timer's work each second: a refresh pass whose delays and clock change every row of both
-// lists and every occupied track label, then the render and Qt's repaint.
+// The timer's work each second: a refresh pass, then the render and Qt's repaint. Arg 0: 1 with
+// the timetable details and the statistics open. Arg 1: 1 when the delays change every row of both
+// lists and every occupied track label, 0 when one train's delay changes one row (a quiet second on
+// the line). The clock moves on every tick.
 void BM_RefreshSyncAndPaint(benchmark::State& state) {
     Spiel sp(state.range(0) == 1);
+    const bool alleZeilen = state.range(1) == 1;
     int n = 0;
     for (auto _ : state) {
         ++n;
         sp.g.s.ZeitSek = n % 60;
-        for (int z = 21; z <= 40; ++z)
-            sp.g.s.ZugVersp[z] = static_cast<int16_t>((n + z) % 30);
+        if (alleZeilen) {
+            for (int z = 21; z <= 40; ++z)
+                sp.g.s.ZugVersp[z] = static_cast<int16_t>((n + z) % 30);
+        } else {
+            sp.g.s.ZugVersp[25] = static_cast<int16_t>(n % 30);
+        }
         wl::Anzeige(sp.g);
         sp.w->sync();
         QApplication::processEvents();
     }
+    state.counters["s/tick"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RefreshSyncAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshSyncAndPaint)
+    ->ArgNames({"info", "all"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The core refresh alone, for comparison.
 void BM_Anzeige(benchmark::State& state) {

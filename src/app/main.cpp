@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <cstdio>
 #include <optional>
 
@@ -15,10 +17,11 @@
 #include "core/game.h"
 #include "core/ordner.h"
 #include "core/version.h"
+#include "dispatcher/autopilot.h"
 #include "game/aufzeichnung.h"
 #include "game/windows.h"
-#include "sim/autopilot.h"
 #include "sim/wiedergabe.h"
+#include "ui/datenordner.h"
 #include "ui/einstellungen.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
@@ -138,16 +141,37 @@ int main(int argc, char* argv[]) {
         return wiedergabeZeigen(platform, optionen.value(QStringLiteral("replay")));
 
     // One running copy: two would share the save game and the best list. The lock lies with them,
-    // so that an installed copy in a folder the player cannot write to still starts.
+    // so that an installed copy in a folder the player cannot write to still starts. A folder the
+    // game cannot write to is said as such, with the choice of a game that saves nothing.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QLockFile lock(QDir(QString::fromStdString(platform.dataFolder().string()))
-                       .filePath(name + QStringLiteral(".lock")));
+    const QString ordner = QString::fromStdString(platform.dataFolder().string());
+    QString grund = wl::ui::datenOrdnerFehler(ordner);
+    QLockFile lock(QDir(ordner).filePath(name + QStringLiteral(".lock")));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(100)) {
-        QMessageBox::information(
-            nullptr, QStringLiteral("Wendlinie"),
-            QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(name));
-        return 0;
+    if (grund.isEmpty()) {
+        const wl::ui::StartSperre sperre = wl::ui::startSperre(lock);
+        if (sperre.laeuftSchon) {
+            QMessageBox::information(
+                nullptr, QStringLiteral("Wendlinie"),
+                QStringLiteral("Das Programm '%1' ist bereits gestartet worden!").arg(name));
+            return 0;
+        }
+        grund = sperre.fehler;
+    }
+    QTemporaryDir ohneSpeichern;  // the files of a game that saves nothing, gone at the end
+    if (!grund.isEmpty()) {
+        const QString meldung = wl::ui::datenOrdnerMeldung(ordner, grund);
+        std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Wendlinie"), meldung);
+        QPushButton* spielen = nullptr;
+        if (ohneSpeichern.isValid())
+            spielen =
+                box.addButton(QStringLiteral("Ohne Speichern spielen"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Beenden"), QMessageBox::RejectRole);
+        box.exec();
+        if (spielen == nullptr || box.clickedButton() != spielen)
+            return 1;
+        platform.setDataFolder(ohneSpeichern.path().toStdString());
     }
 
     // Earlier versions kept the player's files next to the program (where `make clean` deleted

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text.h"
+
 namespace wl::json {
 
-void text(std::string& out, std::string_view s) {
+void text(std::string& out, std::string_view roh) {
+    // A report must be valid UTF-8 whatever a player's file held.
+    const std::string s = gueltigesUtf8(roh);
     out += '"';
     for (char c : s) {
         switch (c) {

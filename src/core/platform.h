@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/files.h"
+
 namespace wl {
 
 struct Date {
@@ -33,6 +35,9 @@ public:
     // The program's folder, as the game has always done, unless that folder is not writable (an
     // installed copy); then the user's own data folder.
     virtual std::filesystem::path dataFolder() { return programFolder(); }
+    // Whether the game's files wait for the disk when they are written. Always for the player;
+    // a headless run may say no.
+    virtual Sync writeSync() { return Sync::An; }
 };
 
 }  // namespace wl

@@ -87,7 +87,16 @@ struct Window {
     int width = 0;
     int height = 0;
     std::string tag;
+    // Counts the player's requests to see the window (its menu entry or button): each brings it
+    // to the front, also when it is open already and lies behind another window.
+    uint32_t vorgeholt = 0;
 };
+
+// The player asks for a window: it is shown, and brought to the front if it was open.
+inline void vorholen(Window& w) {
+    w.visible = true;
+    ++w.vorgeholt;
+}
 
 // The visible side of a refusal beep: the control that was refused flashes, and a short line under
 // the diagram says why. `nummer` counts the refusals, so that the same refusal twice flashes twice.
@@ -298,10 +307,13 @@ struct FrmAufhoeren : Window {
     Label lblText;
     Button cmdJa;
     Button cmdNein;
+    // Whether quitting keeps the running shift in the save game; shown only while a shift runs.
+    CheckBox chkSpeichern;
     void felder(ControlVisitor& v) const {
         v("lblText", lblText);
         v("cmdJa", cmdJa);
         v("cmdNein", cmdNein);
+        v("chkSpeichern", chkSpeichern);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/text.h"
+
 namespace wl {
 
 namespace {
@@ -24,7 +26,7 @@ std::string ersterTextwert(const std::string& zeile) {
 }  // namespace
 
 std::string spielerAusText(std::string_view inhalt) {
-    std::string zeile(inhalt.substr(0, inhalt.find('\n')));
+    std::string zeile = nameAlsUtf8(inhalt.substr(0, inhalt.find('\n')));
     if (!zeile.empty() && zeile.back() == '\r')
         zeile.pop_back();
     return ersterTextwert(zeile);

@@ -178,6 +178,50 @@ std::string auszug(std::string_view text, std::size_t zeichen) {
     return out;
 }
 
+bool istUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t laenge = folgeLaenge(static_cast<unsigned char>(text[i]));
+        if (zeichenWert(text, i, laenge) < 0)
+            return false;
+        i += laenge;
+    }
+    return true;
+}
+
+std::string nameAlsUtf8(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom)
+        text.remove_prefix(kBom.size());
+    if (istUtf8(text))
+        return std::string(text);
+    std::string out;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string gueltigesUtf8(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t laenge = folgeLaenge(static_cast<unsigned char>(text[i]));
+        if (zeichenWert(text, i, laenge) < 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+        } else {
+            out.append(text.substr(i, laenge));
+            i += laenge;
+        }
+    }
+    return out;
+}
+
 std::string dateiUrl(const std::filesystem::path& datei) {
     std::error_code fehler;
     std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);

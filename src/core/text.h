@@ -42,6 +42,18 @@ std::string zweiDezimalen(double wert);
 // UTF-8 shown as "?". A damaged file can hold anything, and the message box must stay readable.
 std::string auszug(std::string_view text, std::size_t zeichen = 24);
 
+// Whether `text` is well-formed UTF-8 throughout.
+bool istUtf8(std::string_view text);
+
+// A name from a player's file as the game keeps it, in UTF-8: a leading byte-order mark dropped,
+// and a text that is not UTF-8 read as Latin-1, as older copies of the game wrote the files
+// ("J\xfcrgen" becomes "Jürgen").
+std::string nameAlsUtf8(std::string_view text);
+
+// The same for any text that must be UTF-8 (a JSON report): every byte of a broken sequence
+// becomes U+FFFD.
+std::string gueltigesUtf8(std::string_view text);
+
 // A file of the program as a URL for the desktop's handler: "file:///opt/wendlinie/hilfe.html".
 // Every byte but letters, digits, "-._~" and "/" is written as %XX, so a space, "#" or "?" in
 // a folder name stays part of the path.

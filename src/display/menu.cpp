@@ -85,19 +85,19 @@ void anzeigeFensterAnlegen(Screen& ui) {
 }
 
 void onFahrplanDetails(Game& g) {
-    g.ui.frmZugInfo.visible = true;
+    vorholen(g.ui.frmZugInfo);
 }
 void onStreckenDetails(Game& g) {
-    g.ui.frmStreckenInfo.visible = true;
+    vorholen(g.ui.frmStreckenInfo);
 }
 void onGleisInformationen(Game& g) {
-    g.ui.frmGleisInfo.visible = true;
+    vorholen(g.ui.frmGleisInfo);
 }
 void onGrafischeUebersicht(Game& g) {
-    g.ui.frmGrafik.visible = true;
+    vorholen(g.ui.frmGrafik);
 }
 void onAuswertung(Game& g) {
-    g.ui.frmAuswertung.visible = true;
+    vorholen(g.ui.frmAuswertung);
 }
 void onZugInfoOk(Game& g) {
     g.ui.frmZugInfo.visible = false;

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/text.h"
 #include "display/format.h"
+#include "display/refresh.h"
 #include "display/train_list.h"
 #include "traffic/timetable.h"
 

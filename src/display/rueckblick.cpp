@@ -5,7 +5,7 @@
 namespace wl {
 
 void onBildfahrplan(Game& g) {
-    g.ui.frmBildfahrplan.visible = true;
+    vorholen(g.ui.frmBildfahrplan);
 }
 
 void onBildfahrplanZu(Game& g) {
@@ -13,7 +13,7 @@ void onBildfahrplanZu(Game& g) {
 }
 
 void onProtokoll(Game& g) {
-    g.ui.frmProtokoll.visible = true;
+    vorholen(g.ui.frmProtokoll);
 }
 
 void onProtokollZu(Game& g) {
@@ -21,7 +21,7 @@ void onProtokollZu(Game& g) {
 }
 
 void onSchichtbericht(Game& g) {
-    g.ui.frmSchichtbericht.visible = true;
+    vorholen(g.ui.frmSchichtbericht);
 }
 
 void onSchichtberichtZu(Game& g) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/text.h"
 #include "display/format.h"
+#include "display/refresh.h"
 
 namespace wl {
 

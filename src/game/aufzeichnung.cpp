@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "core/files.h"
 #include "core/game.h"
 #include "game/commands.h"
 
@@ -151,8 +152,18 @@ std::optional<Aufzeichnung> aufzeichnungLesen(const std::filesystem::path& datei
     std::string z;
     int nr = 0;
     bool kopf = false;
-    while (std::getline(in, z)) {
+    bool zuLang = false;
+    // A recording has one short line per event, a few hundred thousand in a whole shift; a file
+    // beyond that (or a device without line ends) is no recording and is not read to its end.
+    constexpr std::size_t kZeileHoechstens = 4096;
+    constexpr int kZeilenHoechstens = 5000000;
+    while (zeileLesen(in, z, kZeileHoechstens, zuLang)) {
         ++nr;
+        if (nr > kZeilenHoechstens) {
+            fehler = datei.string() + ": more than " + std::to_string(kZeilenHoechstens) +
+                     " lines, not a replay";
+            return std::nullopt;
+        }
         auto falsch = [&] {
             fehler = datei.string() + " line " + std::to_string(nr) + ": not a replay event";
             return std::nullopt;
@@ -210,6 +221,11 @@ std::optional<Aufzeichnung> aufzeichnungLesen(const std::filesystem::path& datei
                 return falsch();
         }
         a.ereignisse.push_back(std::move(e));
+    }
+    if (zuLang) {
+        fehler = datei.string() + " line " + std::to_string(nr + 1) + ": longer than " +
+                 std::to_string(kZeileHoechstens) + " characters, not a replay";
+        return std::nullopt;
     }
     if (!kopf) {
         fehler = datei.string() + ": empty";

@@ -134,6 +134,10 @@ bool geschwindigkeitGueltig(const Game& g, int v) {
     return v >= g.ui.hscSpeed.min && v <= g.ui.hscSpeed.max;
 }
 
+bool aufhoerenSpeichernSichtbar(const Game& g, int) {
+    return g.ui.frmAufhören.chkSpeichern.visible;
+}
+
 bool vormeldungAn(const Game& g) {
     return !g.ui.frmVormeldung.chkNichtMehr.checked;
 }
@@ -243,6 +247,7 @@ std::vector<Befehl> tabelleAnlegen() {
         {"frmFrage.cmdNein",      "frmFrage",        K, "Natürlich nicht!",                           "", "", Bild::Keins, 0, 0, nur<onQuestionNo>},
         {"frmAufhören.cmdJa",     "frmAufhören",     K, "Na klar doch!",                              "", "", Bild::Keins, 0, 0, nur<onAufhoerenJa>},
         {"frmAufhören.cmdNein",   "frmAufhören",     K, "Nee, noch nicht!",                           "", "", Bild::Keins, 0, 0, nur<onAufhoerenNein>},
+        {"frmAufhören.chkSpeichern", "frmAufhören",  Art::Haken, "Spielstand vorher speichern",      "", "", Bild::Keins, 0, 0, nur<onAufhoerenSpeichern>, aufhoerenSpeichernSichtbar},
         {"frmEinfahrt.cmdOK",     "frmEinfahrt",     K, "Einfahrt stellen!",                          "", "", Bild::Keins, 0, 0, nur<onEinfahrtStellen>},
         {"frmEinfahrt.cmdAbbruch","frmEinfahrt",     K, "Nee, doch nicht",                            "", "", Bild::Keins, 0, 0, nur<onEinfahrtAbbrechen>},
         {"frmZugInfo.cmdOk",      "frmZugInfo",      K, "Okay, jetzt weis ich vollkommen Bescheid!",  "", "", Bild::Keins, 0, 0, nur<onZugInfoOk>},

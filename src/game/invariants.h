@@ -1,14 +1,4 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace wl {
-
-struct State;
-
-// What must hold after every pass, whatever the player does: checked by the headless runner and
-// usable from tests. Returns one text per violation, empty when all is well.
-std::vector<std::string> invariantenPruefen(const State& s);
-
-}  // namespace wl
+// The whole-state check lives with the rules, where the save-game loader can ask it too.
+#include "interlocking/invariants.h"

@@ -5,9 +5,11 @@
 #include "core/files.h"
 #include "core/game.h"
 #include "core/spieler_datei.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/tick.h"
 #include "interlocking/layout.h"
+#include "operations/faults.h"
+#include "operations/operations.h"
 #include "traffic/timetable.h"
 #include "traffic/vormeldung.h"
 
@@ -16,8 +18,8 @@ namespace wl {
 namespace {
 
 // A name that cannot be written is not worth a message; the game goes on with the name in memory.
-void spielerSchreiben(const std::filesystem::path& datei, const std::string& name) {
-    dateiErsetzen(datei, spielerDateiText(name));
+void spielerSchreiben(Game& g, const std::filesystem::path& datei, const std::string& name) {
+    dateiErsetzen(datei, spielerDateiText(name), nullptr, g.platform.writeSync());
 }
 
 // The name is stored quoted, the form the file is created with, so that a name with a comma
@@ -27,7 +29,7 @@ void Namensabfrage(Game& g) {
     State& s = g.s;
     const std::filesystem::path datei = g.platform.dataFolder() / kSpielerDatei;
     if (!dateiVorhanden(datei))
-        spielerSchreiben(datei, "");
+        spielerSchreiben(g, datei, "");
     s.Spieler = spielerLesen(datei);
 
     std::optional<std::string> antwort = g.platform.inputBox(
@@ -41,7 +43,7 @@ void Namensabfrage(Game& g) {
                 c = '\'';
         }
         s.Spieler = *antwort;
-        spielerSchreiben(datei, s.Spieler);
+        spielerSchreiben(g, datei, s.Spieler);
     } else {
         s.Spieler = spielerLesen(datei);
     }

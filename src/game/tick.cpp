@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/aufzeichnung.h"
 #include "game/windows.h"
+#include "operations/faults.h"
+#include "operations/operations.h"
+#include "scoring/end_of_shift.h"
+#include "scoring/helper_options.h"
 #include "scoring/savegame.h"
 
 namespace wl {
@@ -170,8 +174,9 @@ void takt(Game& g) {
         s.Spiel = 1;
         NeuesSpiel(g);
     }
-    if (s.Spiel == 3)
-        SpielLaden(g);
+    // The loaded game shows at once, before the dispatcher or the player sees the screen.
+    if (s.Spiel == 3 && SpielLaden(g))
+        Anzeige(g);
     if (s.Spiel == 4)
         neustartFrage(g);
     StoerHilfe(g);

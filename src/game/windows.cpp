@@ -1,11 +1,14 @@
 #include "game/windows.h"
 
 #include "core/codes.h"
+#include "core/files.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "core/version.h"
 #include "display/menu.h"
+#include "game/commands.h"
 #include "scoring/end_of_shift.h"
+#include "scoring/savegame.h"
 
 namespace wl {
 
@@ -19,6 +22,9 @@ void pauseBeenden(Game& g) {
 }  // namespace
 
 void programmStart(Game& g) {
+    // A copy killed while it saved left its temporary file behind; nothing else ever removes it.
+    verwaisteTeildateienEntfernen(g.platform.dataFolder());
+
     Screen& ui = g.ui;
     ui.frmHaupt.caption = "Wendlinie";
     ui.frmHaupt.width = 13455;
@@ -54,6 +60,9 @@ void programmStart(Game& g) {
     ui.frmAufhören.lblText.caption = "Willst du wirklich schon Feierabend machen?";
     ui.frmAufhören.cmdJa.caption = "Na klar doch!";
     ui.frmAufhören.cmdNein.caption = "Nee, noch nicht!";
+    ui.frmAufhören.chkSpeichern.caption = "Spielstand vorher speichern";
+    ui.frmAufhören.chkSpeichern.checked = true;
+    ui.frmAufhören.chkSpeichern.visible = false;
 
     // The clock shows the start of a shift from the first moment, not a midnight no game has.
     ui.lblUhr.caption = uhrText(4, 0, 0);
@@ -148,12 +157,44 @@ void onNeuStarten(Game& g) {
 }
 
 void onBeenden(Game& g) {
+    // Asked before the pause: the end-of-shift evaluation counts as no running shift.
+    g.ui.frmAufhören.chkSpeichern.visible = schichtLaeuft(g);
     g.s.Pause = 1;
     g.ui.frmAufhören.visible = true;
 }
 
+// Quitting in the middle of a shift used to throw it away without a word; the box, ticked unless
+// the player unticks it, keeps it in the save game, where "Spiel laden" finds it. A save that
+// fails says so and the game goes on, as its notice tells.
 void onAufhoerenJa(Game& g) {
+    const CheckBox& box = g.ui.frmAufhören.chkSpeichern;
+    if (box.visible && box.checked && schichtLaeuft(g) && !SpielBeimBeendenSpeichern(g)) {
+        onAufhoerenNein(g);
+        return;
+    }
+    alleFensterZu(g);
     g.platform.quit();
+}
+
+// Every window of the program closes with it: none is shown again while the program ends.
+void alleFensterZu(Game& g) {
+    for (const Fenster& f : fensterTabelle())
+        f.modell(g.ui).visible = false;
+}
+
+void onAufhoerenSpeichern(Game& g) {
+    CheckBox& box = g.ui.frmAufhören.chkSpeichern;
+    box.checked = !box.checked;
+}
+
+bool onHauptfensterSchliessen(Game& g) {
+    CheckBox& box = g.ui.frmAufhören.chkSpeichern;
+    if (!box.checked || !schichtLaeuft(g))
+        return true;
+    if (SpielBeimBeendenSpeichern(g))
+        return true;
+    box.checked = false;
+    return false;
 }
 
 void onAufhoerenNein(Game& g) {

@@ -26,5 +26,12 @@ void onNeuStarten(Game& g);     // menu "Neu starten" (F3)
 void onBeenden(Game& g);        // menu "Beenden" and the button "Ende": the quit confirmation
 void onAufhoerenJa(Game& g);    // "Na klar doch!"
 void onAufhoerenNein(Game& g);  // "Nee, noch nicht!"
+void onAufhoerenSpeichern(Game& g);  // the box "Spielstand vorher speichern"
+// The main window's close box: true when the program may end now. A running shift is saved
+// first, as the box of the quit confirmation says; when that fails the notice says so and the
+// program stays, with the box unticked, so that a second close ends it.
+bool onHauptfensterSchliessen(Game& g);
+// The program ends: every window is closed.
+void alleFensterZu(Game& g);
 
 }  // namespace wl

@@ -35,4 +35,13 @@ void onEinfahrtOption(Game& g, int option);  // option button 1..4 chosen
 void onEinfahrtStellen(Game& g);             // "Einfahrt stellen!" (Enter)
 void onEinfahrtAbbrechen(Game& g);           // "Nee, doch nicht" (Escape, or the window's frame)
 
+// --- the pass's interlocking steps -------------------------------------------------------------
+
+// Route requests from the clicks, set on the next pass; ends with the track reservation.
+void Fahrstrassenanforderung(Game& g);
+void Gleisreservierung(Game& g);
+// Points follow their routes; signals follow routes, points and occupancy.
+void Weichen(Game& g);
+void Signale(Game& g);
+
 }  // namespace wl

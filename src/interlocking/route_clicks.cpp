@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/notices.h"
+#include "core/text.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/route_texts.h"
 #include "interlocking/stations.h"
@@ -24,10 +25,6 @@ void hinweisZeigen(Game& g, std::string text) {
 
 std::string m2Text(const State& s, int zug) {
     return std::string(texte::M2Anfang) + std::to_string(s.ZugNr[zug]) + texte::M2Ende;
-}
-
-std::string zweistellig(int gleis) {
-    return (gleis < 10 ? "0" : "") + std::to_string(gleis);
 }
 
 std::string labelName(int gleis) {

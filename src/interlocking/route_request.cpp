@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/route_texts.h"
 #include "interlocking/stations.h"

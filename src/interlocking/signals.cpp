@@ -1,5 +1,5 @@
 #include "core/game.h"
-#include "core/steps.h"
+#include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "interlocking/stations.h"
 

@@ -77,4 +77,10 @@ inline bool zwischen(double pos, double von, double bis) {
     return von < pos && pos < bis;
 }
 
+// The pass's movement steps: target speed (both directions), dynamics with run completion,
+// occupancy.
+void Sollgeschwindigkeit(Game& g);
+void Fahrdynamik(Game& g);
+void Belegung(Game& g);
+
 }  // namespace wl

@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "movement/movement.h"
 #include "movement/occupancy_walk.h"
 #include "movement/target_speed.h"

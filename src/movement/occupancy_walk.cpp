@@ -1,6 +1,6 @@
 #include "movement/occupancy_walk.h"
 
-#include "core/steps.h"
+#include "operations/faults.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
 #include "movement/target_speed.h"
 
-#include "core/steps.h"
+#include "movement/movement.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
-#include "core/steps.h"
 #include "movement/movement.h"
 #include "movement/occupancy_walk.h"
+#include "operations/faults.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {

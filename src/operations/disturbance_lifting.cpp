@@ -1,6 +1,5 @@
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 
 namespace wl {

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 
 namespace wl {

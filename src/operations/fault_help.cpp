@@ -3,7 +3,6 @@
 
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 #include "operations/operations.h"
 

@@ -1,6 +1,6 @@
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
+#include "interlocking/interlocking.h"
 #include "operations/faults.h"
 
 namespace wl {

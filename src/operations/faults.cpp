@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 
 namespace wl {
@@ -119,6 +118,19 @@ void langsamfahrstelle(State& s, int gleis, int code) {
 }
 
 }  // namespace
+
+// The fault list of the main window: every track with a fault code, in track order (the numbers
+// 8..10, 14..20 and 25..30 name no track).
+void StoerListeAufbauen(State& s) {
+    s.StoerListe.fill(0);
+    int zeile = 0;
+    for (int t = 1; t <= kTracks && zeile < kStoerListe; ++t) {
+        if ((t >= 8 && t <= 10) || (t >= 14 && t <= 20) || (t >= 25 && t <= 30))
+            continue;
+        if (s.Stoer[t] > 0)
+            s.StoerListe[++zeile] = static_cast<int16_t>(t);
+    }
+}
 
 // Disturbance codes on a track: the level crossing, catenary and vacancy-detection faults on the
 // line, the failed signal and the closure beside a separated train in the stations, and the

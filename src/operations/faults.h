@@ -57,4 +57,36 @@ void stoerungBeenden(Game& g);
 // The major disturbance of kind `art` (Stoer(30)) as the log names it.
 std::string stoerungsName(int art);
 
+// The restriction list `StoerListe` rebuilt from the fault codes, as every pass begins.
+void StoerListeAufbauen(State& s);
+
+// The day's faults: drawn at the start (1, 2, 3, 5), the major disturbance striking (4), and
+// the faults of a station set once more after a reset (6).
+void Baustellen_1(Game& g);
+void Baustellen_2(Game& g);
+void Baustellen_3(Game& g);
+void Baustellen_4(Game& g);
+void Baustellen_5(Game& g);
+void Baustellen_6(Game& g);
+
+// The tick's fault steps, in the order the tick runs them. `b` is the tick's draw 1..60 that both
+// line faults and train faults wait on.
+void BahnhofsgleiseFreigeben(Game& g);         // station-track restrictions end by time
+void StreckengleiseFreigeben(Game& g, int b);  // line-track disturbances end by time
+void ZugstoerungenBeheben(Game& g, int b);     // train faults end by time
+void MesszugAuswerten(Game& g);                // the measuring train's findings
+void GrosseStoerungen(Game& g);                // Baustellen_4, or the generator arms one
+
+// The major disturbance that is armed strikes where a passing train finds it. The occupancy walk
+// calls these at their places; `d` is the train's fault draw of this pass (a multiple of 10 lets
+// the disturbance strike; 0 where no draw is tested).
+void AuslöserBahnübergang(Game& g, int zug, int bahnübergang, int d);  // 1 Lusan, 3 Wintergarten
+void AuslöserOberleitung(Game& g, int zug, int gleis, int d);          // line track 2, 4, 5, 7
+// The vacancy detection of line tracks `gleis` and `gleis2` (0: track 7 alone); the points are
+// the substitute points at night, in twilight and by day; at the two line ends an order that is
+// settled becomes 3.
+void AuslöserGleisfreimeldung(Game& g, int zug, int gleis, int gleis2, int pktNacht,
+                              int pktDämmerung, int pktTag, bool streckenende, int d);
+void AuslöserBahnhofsgleis(Game& g, int gleis);  // station track 12, 13, 22, 24, 32 released
+
 }  // namespace wl

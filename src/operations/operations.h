@@ -51,4 +51,13 @@ void onStoerHilfeNein(Game& g);           // "Ist nicht nötig!" and the window'
 
 void onNothalt(Game& g);  // picture button `cmdNothalt` and "Nothalt (alle Züge anhalten)"
 
+// --- the tick's and the pass's steps -----------------------------------------------------------
+
+void StoerHilfe(Game& g);
+// A new game and a load end a running fault help, a phone instruction still to be carried out
+// and an emergency stop that waits for its answer.
+void HilfenBeenden(Game& g);
+void Telefon_6(Game& g);
+void TelefonAusfuehren(Game& g);
+
 }  // namespace wl

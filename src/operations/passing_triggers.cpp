@@ -1,5 +1,4 @@
 #include "core/game.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 
 namespace wl {

@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "operations/operations.h"
 
 namespace wl {

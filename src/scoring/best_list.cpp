@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/text.h"
 
 namespace wl {
 
@@ -64,6 +65,14 @@ std::string kurz(double x) {
 
 }  // namespace
 
+bool besser(const BestenEintrag& a, const BestenEintrag& b) {
+    return a.pkt > b.pkt || (a.pkt == b.pkt && a.schnitt > b.schnitt);
+}
+
+void bestenOrdnen(std::array<BestenEintrag, 5>& e) {
+    std::stable_sort(e.begin(), e.end(), besser);
+}
+
 // Three sums over the point totals of places 1..5, each weighted differently: hand-editing one
 // total, or swapping two, changes at least one of them.
 std::array<double, 3> pruefZahlen(const std::array<BestenEintrag, 5>& e) {
@@ -115,6 +124,10 @@ std::optional<BestenDatei> bestenLesen(const std::filesystem::path& datei, bool 
 }
 
 std::optional<BestenDatei> bestenAusText(std::string_view text, bool mitPruefzeile) {
+    // A list saved by an editor may begin with a byte-order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom)
+        text.remove_prefix(kBom.size());
     std::vector<std::string> zeilen;
     for (std::size_t a = 0; a < text.size();) {
         std::size_t e = text.find('\n', a);
@@ -142,7 +155,9 @@ std::optional<BestenDatei> bestenAusText(std::string_view text, bool mitPruefzei
         // list's single-precision field.
         if (std::fabs(*schnitt) > 1e6)
             return std::nullopt;
-        d.eintraege[i] = {static_cast<int16_t>(*pkt), static_cast<float>(*schnitt), f[2]};
+        // Names of lists written by older copies are in Latin-1; the game keeps UTF-8.
+        d.eintraege[i] = {static_cast<int16_t>(*pkt), static_cast<float>(*schnitt),
+                          nameAlsUtf8(f[2])};
     }
     if (mitPruefzeile) {
         const auto f = felder(zeilen[5]);

@@ -26,6 +26,12 @@ struct BestenDatei {
 inline constexpr const char* kErgebnisDatei = "ergebnis.dat";
 inline constexpr const char* kErgebnisSicherung = "spieler.old";
 
+// An entry ranks above another with more points, or with as many points and more per train.
+bool besser(const BestenEintrag& a, const BestenEintrag& b);
+
+// Puts the entries best first; entries that rank alike keep their order.
+void bestenOrdnen(std::array<BestenEintrag, 5>& e);
+
 // The check line of five point totals; all zero for five zero totals.
 std::array<double, 3> pruefZahlen(const std::array<BestenEintrag, 5>& e);
 

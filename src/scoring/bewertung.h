@@ -12,4 +12,7 @@ void zugBewerten(Game& g, int slot);
 // line or have left it, with no delay to follow and no remark to change.
 bool bewertungRuht(const State& s, int slot);
 
+// The pass's delay and scoring step, run before and after the trains move.
+void ZugBewertung(Game& g);
+
 }  // namespace wl

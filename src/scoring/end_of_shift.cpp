@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/screen.h"
-#include "core/steps.h"
+#include "core/text.h"
 #include "scoring/best_list.h"
 #include "scoring/helper_options.h"
 
@@ -39,6 +39,10 @@ constexpr const char* kNichtInDieListe =
 constexpr const char* kAutomatikNichtInDieListe =
     "In dieser Schicht hat die Automatik für Dich gestellt, darum gehst Du nicht in die Liste der "
     "fünf besten Fahrdienstleiter auf der Wendlinie ein!";
+
+constexpr const char* kNichtGeschrieben =
+    "Die Bestenliste konnte nicht gespeichert werden. Dein Ergebnis ist nur in diesem Fenster in "
+    "die Liste eingetragen.";
 
 // A quotient whose divisor may be 0 (every handled train cancelled by the player): no points
 // per train then, rather than a division by zero.
@@ -104,18 +108,62 @@ void kontenFuellen(Game& g) {
         g.ui.frmEnde.lblAuswert6[i].caption = std::to_string(konten[i]);
 }
 
-// The current game beats an entry with more points, or with as many points and more per train.
-bool besser(const BestenEintrag& a, const BestenEintrag& b) {
-    return a.pkt > b.pkt || (a.pkt == b.pkt && a.schnitt > b.schnitt);
-}
-
 // The backup must be a good list before anything is restored from it; a broken backup would be
-// restored on every tick for ever.
-void sicherungPruefen(Game& g) {
+// restored on every tick for ever. False (and why) when the new backup cannot be written.
+bool sicherungPruefen(Game& g, std::string& grund) {
     const auto sicherung = datei(g, kErgebnisSicherung);
     std::optional<BestenDatei> d = bestenLesen(sicherung, true);
     if (!d || !pruefungStimmt(*d))
-        dateiErsetzen(sicherung, neueBestenliste());
+        return dateiErsetzen(sicherung, neueBestenliste(), &grund, g.platform.writeSync());
+    return true;
+}
+
+// The entries of the backup where it is a good list, else those of a new list.
+std::array<BestenEintrag, 5> sicherungOderNeu(Game& g) {
+    std::optional<BestenDatei> d = bestenLesen(datei(g, kErgebnisSicherung), true);
+    if (!d || !pruefungStimmt(*d))
+        return BestenDatei{}.eintraege;
+    bestenOrdnen(d->eintraege);
+    return d->eintraege;
+}
+
+// The list sorted with this game in it: the entries already listed go first, so that on a full
+// tie they stay ahead of this game.
+std::array<BestenEintrag, 5> eingetragen(const std::array<BestenEintrag, 5>& bisher,
+                                         const BestenEintrag& heute) {
+    std::array<BestenEintrag, 6> alle;
+    std::copy(bisher.begin(), bisher.end(), alle.begin());
+    alle[5] = heute;
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const BestenEintrag& a, const BestenEintrag& b) { return besser(a, b); });
+    std::array<BestenEintrag, 5> neu;
+    std::copy(alle.begin(), alle.begin() + 5, neu.begin());
+    return neu;
+}
+
+void listeUebernehmen(Game& g, const std::array<BestenEintrag, 5>& neu) {
+    State& s = g.s;
+    tafelFuellen(g.ui.frmEnde.liste, neu);
+    for (int i = 1; i <= 5; ++i) {
+        s.BestPkt[i] = neu[static_cast<std::size_t>(i - 1)].pkt;
+        s.BestSchnitt[i] = neu[static_cast<std::size_t>(i - 1)].schnitt;
+        s.BestName[i] = neu[static_cast<std::size_t>(i - 1)].name;
+    }
+}
+
+// A list the disk will not take (a folder in its place, a full disk, a data folder that is gone)
+// is no forgery: the player is told once what failed, the result is entered into the list as it
+// stands in this window only, and the evaluation does not try again on every tick.
+void nichtGeschrieben(Game& g, const std::filesystem::path& ergebnis,
+                      const std::array<BestenEintrag, 5>& bisher, const BestenEintrag& heute,
+                      const std::string& grund) {
+    g.platform.messageBox(std::string(kNichtGeschrieben) + "\n\n" + ergebnis.string() + ": " +
+                          grund);
+    if (g.s.AutomatikBenutzt != 0)
+        tafelFuellen(g.ui.frmEnde.liste, bisher);
+    else
+        listeUebernehmen(g, eingetragen(bisher, heute));
+    g.s.BestList = 1;
 }
 
 }  // namespace
@@ -168,15 +216,6 @@ void auswertungsFensterAnlegen(Screen& ui) {
     helferleinAnlegen(ui);
 }
 
-std::string prozentText(float prozent) {
-    const double w = std::floor(static_cast<double>(prozent) * 10 + 0.5) / 10;
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.1f", w);
-    std::string t = puffer;
-    t[t.find('.')] = ',';
-    return t + " %";
-}
-
 std::string schnittZelle(double schnitt) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%.2f", zweiStellen(schnitt));
@@ -214,15 +253,39 @@ void EndAuswertung(Game& g) {
     s.BestSchnitt[0] = heute.schnitt;
     s.BestName[0] = heute.name;
 
-    // 6. No list yet: a new one.
+    // 6. No list yet: a new one. Only while the result is still to be entered: a list that
+    // could not be written is not asked for again on every tick. Without its backup either, this
+    // is the first shift ever ended here and the list is simply begun; the message is for a list
+    // that went missing.
     const auto ergebnis = datei(g, kErgebnisDatei);
-    if (!dateiVorhanden(ergebnis)) {
-        g.platform.messageBox(kKeineListeEnde);
-        dateiErsetzen(ergebnis, neueBestenliste());
+    if (s.BestList == 0 && !dateiVorhanden(ergebnis)) {
+        if (dateiVorhanden(datei(g, kErgebnisSicherung)))
+            g.platform.messageBox(kKeineListeEnde);
+        std::string grund;
+        if (!dateiErsetzen(ergebnis, neueBestenliste(), &grund, g.platform.writeSync())) {
+            nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, grund);
+        }
     }
 
-    // 7. The list as the file holds it.
-    std::optional<BestenDatei> liste = bestenLesen(ergebnis, true);
+    // 7. The list as the file holds it. A file that is there but cannot be read is a fault of
+    // the disk, not a forgery.
+    std::optional<BestenDatei> liste;
+    if (s.BestList == 0) {
+        std::optional<std::string> text = dateiLesen(ergebnis);
+        if (!text) {
+            nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, "nicht lesbar");
+        } else {
+            liste = bestenAusText(*text, true);
+        }
+    } else {
+        liste = bestenLesen(ergebnis, true);
+    }
+    // The check line was taken over the file's order; a list in another order than best first
+    // (edited by hand, or from an older copy) is then read best first, so that the place this
+    // game reaches is the one it is entered at.
+    const bool stimmt = liste && pruefungStimmt(*liste);
+    if (liste)
+        bestenOrdnen(liste->eintraege);
     if (liste) {
         for (int i = 1; i <= 5; ++i) {
             const BestenEintrag& e = liste->eintraege[static_cast<std::size_t>(i - 1)];
@@ -242,36 +305,33 @@ void EndAuswertung(Game& g) {
     }
 
     // 9. A list whose check line does not fit its entries, or that cannot be read at all, is
-    // replaced by the backup; the next tick enters the result into the restored list.
+    // replaced by the backup; the next tick enters the result into the restored list. Where the
+    // backup cannot be put in place, the list is not written this shift.
     if (s.BestList == 0) {
-        if (!liste || !pruefungStimmt(*liste)) {
-            sicherungPruefen(g);
-            dateiKopieren(datei(g, kErgebnisSicherung), ergebnis);
-            zeigeHinweis(g, 2895, kManipuliert);
+        if (!stimmt) {
+            std::string grund;
+            if (sicherungPruefen(g, grund) && dateiKopieren(datei(g, kErgebnisSicherung), ergebnis,
+                                                            &grund, g.platform.writeSync())) {
+                zeigeHinweis(g, 2895, kManipuliert);
+            } else {
+                nichtGeschrieben(g, ergebnis, sicherungOderNeu(g), heute, grund);
+            }
         } else if (s.AutomatikBenutzt != 0) {
             // Shown as it stands; nothing is written.
             tafelFuellen(w.liste, liste->eintraege);
             s.BestList = 1;
         } else {
-            // The entries already listed go first: on a full tie they stay ahead of this game.
-            std::array<BestenEintrag, 6> alle;
-            std::copy(liste->eintraege.begin(), liste->eintraege.end(), alle.begin());
-            alle[5] = heute;
-            std::stable_sort(
-                alle.begin(), alle.end(),
-                [](const BestenEintrag& a, const BestenEintrag& b) { return besser(a, b); });
-            std::array<BestenEintrag, 5> neu;
-            std::copy(alle.begin(), alle.begin() + 5, neu.begin());
+            const std::array<BestenEintrag, 5> neu = eingetragen(liste->eintraege, heute);
             // The backup is taken only from a list that reached the disk whole.
-            if (dateiErsetzen(ergebnis, bestenText(neu)))
-                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung));
-            tafelFuellen(w.liste, neu);
-            for (int i = 1; i <= 5; ++i) {
-                s.BestPkt[i] = neu[static_cast<std::size_t>(i - 1)].pkt;
-                s.BestSchnitt[i] = neu[static_cast<std::size_t>(i - 1)].schnitt;
-                s.BestName[i] = neu[static_cast<std::size_t>(i - 1)].name;
+            const Sync sync = g.platform.writeSync();
+            std::string grund;
+            if (dateiErsetzen(ergebnis, bestenText(neu), &grund, sync)) {
+                dateiKopieren(ergebnis, datei(g, kErgebnisSicherung), nullptr, sync);
+                listeUebernehmen(g, neu);
+                s.BestList = 1;
+            } else {
+                nichtGeschrieben(g, ergebnis, liste->eintraege, heute, grund);
             }
-            s.BestList = 1;
         }
     }
 
@@ -291,6 +351,7 @@ void Bestenliste(Game& g) {
     std::array<BestenEintrag, 5> e;
     if (liste) {
         e = liste->eintraege;
+        bestenOrdnen(e);
     } else {
         for (BestenEintrag& b : e)
             b.name.clear();
@@ -302,7 +363,7 @@ void Bestenliste(Game& g) {
             g.ui.frmBestlist.liste.lblBestSchnitt[r].caption.clear();
         }
     }
-    g.ui.frmBestlist.visible = true;
+    vorholen(g.ui.frmBestlist);
 }
 
 void onBestenliste(Game& g) {

@@ -19,9 +19,10 @@ void onEndeOk(Game& g);
 // "Das kann ich aber noch viel besser!"
 void onBestlistOk(Game& g);
 
-// A percentage of the grid: one decimal with a comma and " %" ("85,3 %", "90,0 %").
-std::string prozentText(float prozent);
 // Points per train in the grid: two decimals with a comma ("3,57", "0,00").
 std::string schnittZelle(double schnitt);
+
+// The end-of-shift evaluation and the best list.
+void EndAuswertung(Game& g);
 
 }  // namespace wl

@@ -1,7 +1,6 @@
 #include "scoring/helper_options.h"
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "operations/faults.h"
 
 namespace wl {

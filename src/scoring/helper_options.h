@@ -22,4 +22,7 @@ void onCheatClicked(Game& g, int n);
 // Whether check box n can be used now: the options with nothing to remove are disabled.
 bool cheatFrei(const Game& g, int n);
 
+// The tick's step of the helper options: what their boxes switch on or off.
+void Cheats(Game& g);
+
 }  // namespace wl

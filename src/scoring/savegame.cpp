@@ -7,7 +7,8 @@
 #include "core/game.h"
 #include "core/notices.h"
 #include "core/spieler_datei.h"
-#include "core/steps.h"
+#include "operations/faults.h"
+#include "operations/operations.h"
 #include "scoring/helper_options.h"
 #include "scoring/savegame_format.h"
 
@@ -71,24 +72,32 @@ bool speichern(Game& g) {
     const auto dat = datei(g, kDat);
     const auto old = datei(g, kOld);
     const auto olt = datei(g, kOlt);
+    const Sync sync = g.platform.writeSync();
 
-    // 1. Missing files are created empty, so that the rotation always has its three files.
-    if (!dateiVorhanden(dat) || !dateiVorhanden(old) || !dateiVorhanden(olt)) {
-        g.platform.messageBox(kDateiFehlt);
+    // 1. Missing files are created empty, so that the rotation always has its three files. The
+    // message that one went missing is for files that were there: on a first start none is, and
+    // a stopped clock with talk of reinstalling would only alarm a new player.
+    const bool dabei[] = {dateiVorhanden(dat), dateiVorhanden(old), dateiVorhanden(olt)};
+    const bool erstesMal = !dabei[0] && !dabei[1] && !dabei[2];
+    if (!dabei[0] || !dabei[1] || !dabei[2]) {
+        if (!erstesMal)
+            g.platform.messageBox(kDateiFehlt);
         for (const auto& f : {dat, old, olt}) {
-            if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei))
+            if (!dateiVorhanden(f) && !dateiErsetzen(f, kLeereDatei, nullptr, sync))
                 return false;
         }
     }
 
     // 3 before 2: the new save is written first, next to savegame.dat.
-    const std::optional<std::filesystem::path> neu = dateiVorbereiten(dat, spielstandText(g));
+    const std::optional<std::filesystem::path> neu =
+        dateiVorbereiten(dat, spielstandText(g), nullptr, sync);
     if (!neu)
         return false;
 
     // 2. The backups move on: .old over .olt, then .dat over .old. Their contents are on the disk
     // already, so they move by name, not by copy. Then the new save takes its place.
-    if (!dateiNachruecken(old, olt) || !dateiNachruecken(dat, old) || !dateiUmbenennen(*neu, dat)) {
+    if (!dateiNachruecken(old, olt, nullptr, sync) || !dateiNachruecken(dat, old, nullptr, sync) ||
+        !dateiUmbenennen(*neu, dat, nullptr, sync)) {
         std::error_code ec;
         std::filesystem::remove(*neu, ec);
         return false;
@@ -252,7 +261,6 @@ bool spielstandUebernehmen(Game& g, std::string_view text, Ladefehler& fehler) {
     // A game saved during a pause comes back paused, with the window that ends the pause.
     if (s.Pause == 1)
         ui.frmPause.visible = true;
-    Anzeige(g);
     return true;
 }
 
@@ -262,6 +270,17 @@ void SpielSpeichern(Game& g) {
 
 void SpielAutomatischSpeichern(Game& g) {
     speichernMitMeldung(g, true);
+}
+
+bool schichtLaeuft(const Game& g) {
+    return spielVorhanden(g.s) && g.s.Spiel != 0 && g.s.Spiel != 2 && !g.ui.frmEnde.visible;
+}
+
+bool SpielBeimBeendenSpeichern(Game& g) {
+    if (speichern(g))
+        return true;
+    nichtGespeichert(g);
+    return false;
 }
 
 void onSpielSpeichern(Game& g) {
@@ -277,27 +296,27 @@ void onSpielLaden(Game& g) {
     g.ui.frmFrage.cmdJa.tag = "3";
 }
 
-void SpielLaden(Game& g) {
+bool SpielLaden(Game& g) {
     State& s = g.s;
     const auto dat = datei(g, kDat);
     // 1. Nothing to load: the game goes on (or the start screen stays).
     if (!dateiVorhanden(dat)) {
         g.platform.messageBox(kLadeDateiFehlt);
         zurueck(s);
-        return;
+        return false;
     }
     // 2. and 3. The question, and the answers.
     const std::string& tag = g.ui.frmFrage.cmdJa.tag;
     if (tag == "3") {
         zeigeFrage(g, 2055, 375, 840, kLadeFrage, "3");
-        return;
+        return false;
     }
     if (tag == "5") {
         zurueck(s);
-        return;
+        return false;
     }
     if (tag != "4")
-        return;
+        return false;
 
     // 4. and 5. Only a complete, valid file replaces the game.
     std::optional<std::string> text = dateiLesen(dat);
@@ -305,20 +324,24 @@ void SpielLaden(Game& g) {
     if (text && *text == kLeereDatei) {
         zeigeHinweis(g, hinweis::Mittel, kNochKeinSpielstand);
         zurueck(s);
-        return;
+        return false;
     }
     if (!text) {
         fehler = {1, "die Datei ließ sich nicht lesen"};
     } else if (spielstandUebernehmen(g, *text, fehler)) {
         HilfenBeenden(g);
-        return;
+        return true;
     }
+    // A fault of the whole state has no line of its own.
+    const std::string wo = fehler.zeile > 0
+                               ? "Zeile " + std::to_string(fehler.zeile) + ": " + fehler.grund
+                               : fehler.grund;
     zeigeHinweis(g, hinweis::Gross,
                  "Der Spielstand in der Datei savegame.dat ist beschädigt und wurde nicht geladen "
-                 "(Zeile " +
-                     std::to_string(fehler.zeile) + ": " + fehler.grund +
-                     "). Es bleibt alles, wie es war.");
+                 "(" +
+                     wo + "). Es bleibt alles, wie es war.");
     zurueck(s);
+    return false;
 }
 
 }  // namespace wl

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/screen.h"
+#include "interlocking/invariants.h"
+#include "interlocking/layout.h"
 
 namespace wl {
 
@@ -298,6 +301,99 @@ bool zeilenTeilen(std::string_view text, std::vector<std::string_view>& zeilen,
     return true;
 }
 
+// --- the whole state --------------------------------------------------------------------------
+
+// The line of each cell in the file, found by walking the layout once more.
+struct Zeilennummern {
+    std::unordered_map<const void*, int> nr;
+    int n = 0;
+    template <class T>
+    void zahl(T& x, long, long) {
+        nr[&x] = ++n;
+    }
+    void einfach(float& x) { nr[&x] = ++n; }
+    void gleis(float& x, int) { nr[&x] = ++n; }
+    void doppelt(double& x, long, long) { nr[&x] = ++n; }
+};
+
+// A shift runs from 04:00 into the next night; a clock a whole day past that is no shift.
+constexpr int32_t kSchichtbeginn = 4 * 3600;
+constexpr int32_t kSpaetesteUhr = 48 * 3600;
+// No train of the line runs faster than 160 km/h (44.45 m/s); a speed far above that is no
+// train's. Lengths and top speeds come from the timetable: none is longer than two kilometres,
+// none faster than 250 km/h, and a train of the day that cannot move would never finish.
+constexpr float kMaxGeschw = 60.0f;
+constexpr int kMaxZugLaenge = 2000;
+constexpr int kMaxZugHG = 250;
+// The line runs from km 0 to 24.9; a train never stands far beyond its ends.
+constexpr float kPosVon = -5.0f;
+constexpr float kPosBis = 30.0f;
+
+// A points code is free (0) or a tens digit 1..5 (set, locked, failed, failed and set, failed and
+// locked) with a position 0..2.
+bool weichenCode(int lage) {
+    return lage >= 0 && lage / 10 <= 5 && lage % 10 <= 2;
+}
+
+// Values each within their line's range that no day can reach together, or that leave a day that
+// can never end. The first one found is named with its line.
+bool zustandPruefen(State& s, SpielstandBild& b, Ladefehler& fehler) {
+    Zeilennummern zeilen;
+    satzfolge(s, b, zeilen);
+    auto falsch = [&](const auto& zelle, std::string grund) {
+        fehler = {zeilen.nr.at(&zelle), std::move(grund)};
+        return false;
+    };
+
+    if (s.ZeitWert < kSchichtbeginn || s.ZeitWert > kSpaetesteUhr)
+        return falsch(s.ZeitWert, "die Uhrzeit liegt außerhalb einer Schicht");
+
+    for (int t = 1; t <= kTracks; ++t) {
+        if (!weichenCode(s.WeicheLage[t]))
+            return falsch(s.WeicheLage[t], "diese Weichenlage gibt es nicht");
+        const GleisDaten* d = gleisDaten(t);
+        if (s.GleisLaenge[t] != (d ? d->laenge : 0))
+            return falsch(s.GleisLaenge[t], "die Gleislänge weicht vom Gleisplan ab");
+        if (s.GleisHG[t] != (d ? d->hg : 0))
+            return falsch(s.GleisHG[t], "die Geschwindigkeit des Gleises weicht vom Gleisplan ab");
+    }
+
+    for (int z = 1; z <= kMessZug; ++z) {
+        const int st = s.ZugStatus[z];
+        if (s.ZugRicht[z] == 0) {
+            if (st >= 1 && st <= 9)
+                return falsch(s.ZugRicht[z], "ein Zug unterwegs ohne Fahrtrichtung");
+            continue;
+        }
+        if (s.ZugHG[z] < 1 || s.ZugHG[z] > kMaxZugHG)
+            return falsch(s.ZugHG[z], "diese Höchstgeschwindigkeit hat kein Zug");
+        if (s.ZugLaenge[z] < 1 || s.ZugLaenge[z] > kMaxZugLaenge)
+            return falsch(s.ZugLaenge[z], "so lang ist kein Zug");
+        if (!(s.ZugPos[z] >= kPosVon && s.ZugPos[z] <= kPosBis))
+            return falsch(s.ZugPos[z], "der Zug steht weit außerhalb der Strecke");
+        if (!(std::fabs(s.ZugGeschw[z]) <= kMaxGeschw))
+            return falsch(s.ZugGeschw[z], "so schnell fährt kein Zug");
+    }
+
+    // The day's trains are fixed at its start: every slot that runs in a direction, less the
+    // freight trains cancelled before the day began. The shift ends when that many are handled.
+    int zuege = 0;
+    for (int z = 1; z <= kMessZug; ++z) {
+        if (istBelegterSlot(z) && s.ZugRicht[z] > 0)
+            ++zuege;
+    }
+    if (s.ZuegeGesamt != zuege - s.GzAusfallStart || s.ZuegeGesamt < 1)
+        return falsch(s.ZuegeGesamt, "die Zahl der Züge des Tages passt nicht zu ihren Fahrten");
+
+    // What must hold after every pass holds in every saved game as well.
+    const std::vector<std::string> verstoesse = invariantenPruefen(s);
+    if (!verstoesse.empty()) {
+        fehler = {0, "der Spielstand widerspricht sich: " + verstoesse.front()};
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SpielstandBild bildAufnehmen(const Screen& ui) {
@@ -334,7 +430,7 @@ bool spielstandLesen(std::string_view text, State& s, SpielstandBild& b, Ladefeh
         fehler = {kSpielstandZeilen + 1, "nach dem Spielstand folgen weitere Zeilen"};
         return false;
     }
-    return r.gut;
+    return r.gut && zustandPruefen(s, b, fehler);
 }
 
 }  // namespace wl

@@ -25,7 +25,8 @@ SpielstandBild bildAufnehmen(const Screen& ui);
 std::string spielstandSchreiben(const State& s, const SpielstandBild& b);
 
 // Reads a whole save file into `s` and `b`. Every line is checked: its end (CR LF), the number's
-// form, and the value against the table it stands for. On the first fault it stops and returns
+// form, and the value against the table it stands for; then the whole state, as no day can reach
+// it otherwise or as it would never end. On the first fault it stops and returns
 // false; `s` and `b` are then partly overwritten, so callers read into a scratch copy.
 bool spielstandLesen(std::string_view text, State& s, SpielstandBild& b, Ladefehler& fehler);
 

@@ -26,6 +26,7 @@ public:
     bool webPageOpens = true;  // whether the system has a handler for the pages
     int beeps = 0;
     bool quitCalled = false;
+    Sync sync = Sync::An;  // Aus: the game's files are written without waiting for the disk
 
     // The timetable files lie next to the test executables; WENDLINIE_DATA may point elsewhere.
     FakePlatform() {
@@ -59,6 +60,7 @@ public:
     void quit() override { quitCalled = true; }
     std::filesystem::path programFolder() override { return folder; }
     std::filesystem::path dataFolder() override { return dataDir.empty() ? folder : dataDir; }
+    Sync writeSync() override { return sync; }
 };
 
 }  // namespace wl::test

@@ -17,7 +17,8 @@ namespace {
 // folder, so its script would not repeat it).
 bool ausgelassen(const Game& g, const Befehl& b) {
     const std::string_view n = b.name;
-    if (n == "frmAufhören.cmdJa" || n == "mnuSpeichern" || n == "mnuLaden")
+    if (n == "frmAufhören.cmdJa" || n == "frmAufhören.chkSpeichern" || n == "mnuSpeichern" ||
+        n == "mnuLaden")
         return true;
     return n == "frmFrage.cmdJa" && g.s.Spiel == 4;
 }

@@ -8,11 +8,11 @@
 #include "core/json.h"
 #include "core/protokoll.h"
 #include "core/text.h"
-#include "game/invariants.h"
 #include "game/tick.h"
 #include "game/windows.h"
+#include "interlocking/invariants.h"
 #include "operations/faults.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 
 namespace wl::sim {
@@ -100,6 +100,21 @@ std::optional<int32_t> parseClock(const std::string& text) {
     return t;
 }
 
+std::optional<Date> parseDate(const std::string& text) {
+    int jahr = 0, monat = 0, tag = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%c", &jahr, &monat, &tag, &rest) != 3)
+        return std::nullopt;
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1)
+        return std::nullopt;
+    static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    const int tage = kTage[monat - 1] + (monat == 2 && schaltjahr ? 1 : 0);
+    if (tag > tage)
+        return std::nullopt;
+    return Date{jahr, monat, tag};
+}
+
 std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text) {
     std::vector<std::pair<int, int>> liste;
     if (text == "none")
@@ -116,6 +131,11 @@ std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string
             !tagesstoerungMoeglich(gleis, code)) {
             return std::nullopt;
         }
+        // One fault a track: a second would overwrite the first without a word.
+        for (const auto& [g, c] : liste) {
+            if (g == gleis)
+                return std::nullopt;
+        }
         liste.emplace_back(gleis, code);
         anfang = ende + 1;
     }
@@ -130,6 +150,7 @@ RunResult run(test::FakePlatform& platform, Game& g, const RunOptions& o) {
     if (!o.data.empty())
         platform.folder = o.data;
     platform.date = o.date;
+    platform.sync = o.ohneSync ? Sync::Aus : Sync::An;
     platform.inputAnswers.push_back(o.name);
     State& s = g.s;
     RunResult r;

@@ -31,6 +31,9 @@ struct RunOptions {
     // A day without major disturbances and without the measuring train's findings: the
     // generator's flags start as used up and its report as made. The start-of-day faults stay.
     bool ohneStoerungen = false;
+    // The save games and the best list written without waiting for the disk: for runs of many
+    // shifts in a scratch folder, where a power cut costs nothing worth keeping.
+    bool ohneSync = false;
     // Start-of-day faults (track, code) placed instead of the drawn ones; none: as drawn. An empty
     // list gives a day with only the walkway note.
     std::optional<std::vector<std::pair<int, int>>> stoerungenAmStart;
@@ -87,6 +90,10 @@ std::string clockText(int32_t zeitWert);
 // "13:5,22:6" → the start-of-day faults (track, code); "none" → an empty list; nothing when
 // malformed or when a code cannot stand on its track.
 std::optional<std::vector<std::pair<int, int>>> parseFaultList(const std::string& text);
+
+// "2026-06-21" → a date of the calendar (years 1..9999); nothing when malformed or when the day
+// does not exist ("2026-02-31").
+std::optional<Date> parseDate(const std::string& text);
 
 // "04:30:00" or "25:10:00" (after midnight, up to 28:00:00) → game seconds; nothing when
 // malformed.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/files.h"
 #include "core/game.h"
 #include "game/actions.h"
+#include "interlocking/layout.h"
 #include "operations/faults.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
@@ -14,6 +16,11 @@
 namespace wl::sim {
 
 namespace {
+
+// A script line is a clock time, a verb and a few words; a shift holds some thousand actions.
+constexpr std::size_t kScriptZeileHoechstens = 4096;
+constexpr int kScriptZeilenHoechstens = 200000;
+constexpr std::size_t kScriptFehlerHoechstens = 20;
 
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r");
@@ -40,6 +47,10 @@ std::string scharfPruefen(const std::string& args, Game* g) {
     const bool gut = (n == 1 && art >= 1 && art <= 9) || (n == 3 && art == 11);
     if (!gut)
         return "expected 'arm 1..9' or 'arm 11 TRACK SIDE'";
+    // Kind 11 blocks a station track from one side: a track the line does not have is a typing
+    // error the check can see before the run.
+    if (art == 11 && (!istBahnhofsgleis(gleis) || (seite != 1 && seite != 2)))
+        return "arm 11: TRACK must be a station track (11..13, 21..24, 31, 32) and SIDE 1 or 2";
     if (g && !stoerungScharfMachen(*g, art, gleis, seite))
         return "arm " + args +
                ": not possible now (a disturbance is armed, or the track is not free)";
@@ -56,13 +67,25 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
         errors.push_back(file.string() + ": cannot be read");
         return actions;
     }
+    // A file that is no script (a binary, a device) stops the check after a few faults rather
+    // than printing one for each of its lines.
     auto fehler = [&](int zeile, const std::string& text) {
-        errors.push_back(file.string() + ":" + std::to_string(zeile) + ": " + text);
+        if (errors.size() < kScriptFehlerHoechstens)
+            errors.push_back(file.string() + ":" + std::to_string(zeile) + ": " + text);
+        else if (errors.size() == kScriptFehlerHoechstens)
+            errors.push_back(file.string() + ": too many errors, the check stops here");
     };
     std::string raw;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    bool zuLang = false;
+    while (errors.size() <= kScriptFehlerHoechstens &&
+           zeileLesen(in, raw, kScriptZeileHoechstens, zuLang)) {
         ++lineNo;
+        if (lineNo > kScriptZeilenHoechstens) {
+            fehler(lineNo,
+                   "more than " + std::to_string(kScriptZeilenHoechstens) + " lines: not a script");
+            break;
+        }
         std::string line = trim(raw.substr(0, raw.find('#')));
         if (line.empty())
             continue;
@@ -101,6 +124,9 @@ std::vector<Action> readScript(const std::filesystem::path& file, std::vector<st
         }
         actions.push_back(a);
     }
+    if (zuLang)
+        fehler(lineNo + 1, "a line longer than " + std::to_string(kScriptZeileHoechstens) +
+                               " characters: not a script");
     if (in.bad())
         errors.push_back(file.string() + ": cannot be read");
     std::stable_sort(actions.begin(), actions.end(),

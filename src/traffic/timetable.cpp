@@ -121,6 +121,35 @@ public:
         return true;
     }
 
+    // In a file laid out one record per line (its first line holds exactly one record), a record
+    // must end where its line ends. One that does not is blamed on its own line: read on, its
+    // fields would shift into the next record and the fault would show there. Fields spread
+    // evenly over several lines still read.
+    bool satzAnfang(std::size_t n) {
+        if (pos_ >= felder_.size() || aufZeile(0) != n)
+            return true;
+        const std::size_t letztes = pos_ + n - 1;
+        if (letztes + 1 >= felder_.size() ||
+            felder_[letztes + 1].zeile != felder_[std::min(letztes, felder_.size() - 1)].zeile)
+            return true;
+        const std::size_t hier = aufZeile(pos_);
+        const int zeile = felder_[pos_].zeile;
+        if (hier > n) {
+            return melde(zeile, "die Zeile hat " + std::to_string(hier) +
+                                    " Angaben, ein Satz hat " + std::to_string(n));
+        }
+        return melde(zeile, "die Zeile hat nur " + std::to_string(hier) + " von " +
+                                std::to_string(n) + " Angaben eines Satzes");
+    }
+
+    // After the last record a train file holds nothing more: a record past it would never run.
+    bool ende(int saetze) {
+        if (pos_ >= felder_.size())
+            return true;
+        return melde(felder_[pos_].zeile,
+                     "nach dem " + std::to_string(saetze) + ". Satz folgen weitere Angaben");
+    }
+
     int naechsteZeile() const { return pos_ < felder_.size() ? felder_[pos_].zeile : letzteZeile_; }
     bool melde(int zeile, std::string grund) const {
         fehler_ = {datei_, zeile, std::move(grund)};
@@ -166,6 +195,14 @@ private:
         if (x == std::floor(x))
             return std::to_string(static_cast<long long>(x));
         return std::to_string(x);
+    }
+
+    // The number of fields on the line of field i, from i on.
+    std::size_t aufZeile(std::size_t i) const {
+        std::size_t n = 0;
+        for (std::size_t k = i; k < felder_.size() && felder_[k].zeile == felder_[i].zeile; ++k)
+            ++n;
+        return n;
     }
 
     const Feld* naechstes() {
@@ -430,25 +467,32 @@ int gueterSlot(int satz) {
     return satz < 14 ? satz + 91 : satz + 97;
 }
 
-bool fahrplanDateienVorhanden(const std::filesystem::path& ordner) {
+std::optional<std::filesystem::path> fehlendeFahrplanDatei(const std::filesystem::path& ordner) {
     std::error_code ec;
     for (const char* d : kZugDateien) {
         if (!std::filesystem::is_regular_file(ordner / d, ec))
-            return false;
+            return ordner / d;
     }
     for (const char* d : kTaktDateien) {
         if (!std::filesystem::is_regular_file(ordner / d, ec))
-            return false;
+            return ordner / d;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool fahrplanDateienVorhanden(const std::filesystem::path& ordner) {
+    return !fehlendeFahrplanDatei(ordner);
 }
 
 bool fahrplanDateienPruefen(Game& g) {
-    if (fahrplanDateienVorhanden(g.platform.programFolder()))
+    const auto fehlt = fehlendeFahrplanDatei(g.platform.programFolder());
+    if (!fehlt)
         return true;
+    // The file is named, so that the player (or whoever installed the game) knows what to put back.
     g.platform.messageBox(
         "Auf Deinem Computer fehlt eine der Fahrplan-Dateien! Abhilfe kann nur durch eine "
-        "Neuinstallation erfolgen!");
+        "Neuinstallation erfolgen!\n\nEs fehlt: " +
+        fehlt->string());
     g.platform.quit();
     return false;
 }
@@ -482,7 +526,7 @@ bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler&
     for (ReiseSatz& r : neu.reise) {
         int zeile = rei.naechsteZeile();
         zeilen.reise[static_cast<std::size_t>(&r - neu.reise.data())] = zeile;
-        if (!reiseLesen(rei, r))
+        if (!rei.satzAnfang(4) || !reiseLesen(rei, r))
             return false;
         if (!platzBelegen(plaetze, r.pos, kZugRei, zeile, fehler))
             return false;
@@ -490,13 +534,16 @@ bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler&
             return false;
     }
 
+    if (!rei.ende(kReiseSaetze))
+        return false;
+
     Leser guet(quelle, kZugGuet, fehler);
     if (!guet.offen())
         return false;
     for (GueterSatz& r : neu.gueter) {
         int zeile = guet.naechsteZeile();
         zeilen.gueter[static_cast<std::size_t>(&r - neu.gueter.data())] = zeile;
-        if (!gueterLesen(guet, r))
+        if (!guet.satzAnfang(11) || !gueterLesen(guet, r))
             return false;
         if (!platzBelegen(plaetze, r.pos, kZugGuet, zeile, fehler))
             return false;
@@ -504,17 +551,35 @@ bool fahrplanLesen(const FahrplanQuelle& quelle, Fahrplan& plan, FahrplanFehler&
             return false;
     }
 
+    if (!guet.ende(kGueterSaetze))
+        return false;
+
     Leser sond(quelle, kZugSond, fehler);
     if (!sond.offen())
         return false;
     for (GueterSatz& r : neu.sonder) {
         int zeile = sond.naechsteZeile();
         zeilen.sonder[static_cast<std::size_t>(&r - neu.sonder.data())] = zeile;
-        if (!gueterLesen(sond, r))
+        if (!sond.satzAnfang(11) || !gueterLesen(sond, r))
             return false;
+        // The number is only stored, but a special train without one, or with another's, is a
+        // file that was not written for this game.
+        if (r.wahl < 1)
+            return sond.melde(zeile, "die Zugnummer " + std::to_string(r.wahl) + " ist keine");
+        for (const GueterSatz* v = neu.sonder.data(); v != &r; ++v) {
+            if (v->wahl == r.wahl) {
+                return sond.melde(
+                    zeile, "die Zugnummer " + std::to_string(r.wahl) + " hat schon Zeile " +
+                               std::to_string(
+                                   zeilen.sonder[static_cast<std::size_t>(v - neu.sonder.data())]));
+            }
+        }
         if (!platzBelegen(plaetze, r.pos, kZugSond, zeile, fehler))
             return false;
     }
+
+    if (!sond.ende(kSonderSaetze))
+        return false;
 
     if (!fahrplanFahrbar(neu, zeilen, fehler))
         return false;

@@ -74,6 +74,8 @@ struct FahrplanFehler {
 // The two groups of the existence check: first the train files, then the interval files.
 // Returns false when a file of either group is missing.
 bool fahrplanDateienVorhanden(const std::filesystem::path& ordner);
+// The first missing file in the same order; nothing when all are there.
+std::optional<std::filesystem::path> fehlendeFahrplanDatei(const std::filesystem::path& ordner);
 
 // The existence check of a new game: a missing file ends the program after the game's message.
 bool fahrplanDateienPruefen(Game& g);

@@ -27,4 +27,8 @@ void vormeldeTafelnLeeren(Game& g);
 // emptied, its box unticked and disabled, its label emptied.
 void zugVonTafelNehmen(Game& g, Seite seite, int slot);
 
+// The pass's announcement step: new trains on the panels, ticked boxes read, accepted trains
+// sent into their approach when they are due and the first line block is free.
+void Vormeldung(Game& g);
+
 }  // namespace wl

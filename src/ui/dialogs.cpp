@@ -254,6 +254,7 @@ void GameDialog::syncWindow(const Window& model) {
             raise();
         syncing_ = false;
     }
+    vorholenFalls(this, model, vorgeholt_);
 }
 
 void GameDialog::closeEvent(QCloseEvent* e) {

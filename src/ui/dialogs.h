@@ -83,6 +83,7 @@ private:
     int widthTw_ = 0;
     int heightTw_ = 0;
     bool syncing_ = false;
+    uint32_t vorgeholt_ = 0;
 };
 
 }  // namespace wl::ui

@@ -4,6 +4,7 @@
 
 #include "core/version.h"
 #include "ui/artwork.h"
+#include "ui/commands.h"
 #include "ui/sync.h"
 #include "ui/twips.h"
 
@@ -87,14 +88,21 @@ void QuestionWindow::sync() {
 
 QuitWindow::QuitWindow(QWidget* parent, Game& g, std::function<void()> rendered)
     : GameDialog(parent, g, "frmAufhören", rendered), g_(g) {
-    auto* text = addLabel(120, 120, 4215, 600);
+    auto* text = addLabel(120, 120, 4215, 375);
     text->setAlignment(Qt::AlignCenter);
     text->setText(qs(g.ui.frmAufhören.lblText.caption));
+    speichern_ = new QCheckBox(qs(g.ui.frmAufhören.chkSpeichern.caption), this);
+    platzieren(speichern_, 600, 555, 3600, 285);
+    binde(speichern_, g, "frmAufhören.chkSpeichern", rendered);
     addCommandButton(240, 960, 1935, 375, "frmAufhören.cmdJa");
     addCommandButton(2280, 960, 1935, 375, "frmAufhören.cmdNein")->setDefault(true);
 }
 
 void QuitWindow::sync() {
+    const CheckBox& box = g_.ui.frmAufhören.chkSpeichern;
+    if (speichern_->isChecked() != box.checked)
+        speichern_->setChecked(box.checked);
+    setShown(speichern_, box.visible);
     syncWindow(g_.ui.frmAufhören);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <functional>
 
 #include "core/game.h"
@@ -67,6 +68,7 @@ public:
 
 private:
     Game& g_;
+    QCheckBox* speichern_;
 };
 
 }  // namespace wl::ui

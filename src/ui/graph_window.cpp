@@ -258,6 +258,7 @@ void GraphWindow::sync() {
     const Window& m = g_.ui.frmBildfahrplan;
     if (isVisible() != m.visible)
         setVisible(m.visible);
+    vorholenFalls(this, m, vorgeholt_);
     if (m.visible && gezeichnet_ != g_.s.ZeitWert) {
         gezeichnet_ = g_.s.ZeitWert;
         view_->setModel(bildfahrplanAufbauen(g_.s, schreiber_));
@@ -312,6 +313,7 @@ void DebriefWindow::sync() {
     const Window& m = g_.ui.frmSchichtbericht;
     if (isVisible() != m.visible)
         setVisible(m.visible);
+    vorholenFalls(this, m, vorgeholt_);
     if (!m.visible || gezeigt_ == g_.s.ZeitWert)
         return;
     gezeigt_ = g_.s.ZeitWert;

@@ -63,6 +63,7 @@ private:
     Fahrtenschreiber schreiber_;
     GraphView* view_;
     int32_t gezeichnet_ = -1;  // ZeitWert of the model on view
+    uint32_t vorgeholt_ = 0;
 };
 
 // The window "Schichtbericht": the delay minutes by cause and category, and the costliest
@@ -84,6 +85,7 @@ private:
     QTableWidget* tabelle_;
     QLabel* buchungen_;
     int32_t gezeigt_ = -1;
+    uint32_t vorgeholt_ = 0;
 };
 
 }  // namespace wl::ui

@@ -43,6 +43,7 @@ void LogWindow::sync() {
     const Window& m = g_.ui.frmProtokoll;
     if (isVisible() != m.visible)
         setVisible(m.visible);
+    vorholenFalls(this, m, vorgeholt_);
     if (!m.visible)
         return;
     const auto& eintraege = g_.protokoll.eintraege;

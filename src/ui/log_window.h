@@ -24,6 +24,7 @@ private:
     std::function<void()> rendered_;
     QPlainTextEdit* text_;
     std::size_t gezeigt_ = 0;  // entries on view
+    uint32_t vorgeholt_ = 0;
 };
 
 }  // namespace wl::ui

@@ -11,11 +11,13 @@
 #include "display/menu.h"
 #include "game/commands.h"
 #include "game/tick.h"
+#include "game/windows.h"
 #include "interlocking/layout.h"
 #include "traffic/vormeldung.h"
 #include "ui/artwork.h"
 #include "ui/commands.h"
 #include "ui/dialogs.h"
+#include "ui/qt_platform.h"
 #include "ui/twips.h"
 
 namespace wl::ui {
@@ -568,12 +570,18 @@ QList<QWidget*> MainWindow::fenster() const {
     return alle;
 }
 
-// The close box ends the program at once, without a question and without saving.
+// The close box ends the program at once, without a question; a running shift is kept in the
+// save game first, unless the player unticked that in the quit confirmation.
 void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!onHauptfensterSchliessen(g_)) {
+        e->ignore();
+        sync();
+        return;
+    }
     e->accept();
     timer_.stop();
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    alleFensterZu(g_);
+    programmBeenden();
 }
 
 }  // namespace wl::ui

@@ -92,9 +92,14 @@ bool QtPlatform::openWebPage(std::string_view url) {
     return QDesktopServices::openUrl(adresse);
 }
 
+void programmBeenden() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(0);
+}
+
 void QtPlatform::quit() {
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    programmBeenden();
 }
 
 // Where the shipped files lie (ordner.h); where none are found, the program's own folder, whose

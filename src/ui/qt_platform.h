@@ -7,6 +7,11 @@
 
 namespace wl::ui {
 
+// Ends the program whatever window of the game is open: every window goes, then the event loop.
+// Qt's own quit asks each window to close and gives up at the first that refuses, and the game's
+// windows refuse their close box in order to run their own command instead.
+void programmBeenden();
+
 // The real outside world for the game: the computer's clock, message and input boxes, the
 // browser, the program's folder.
 class QtPlatform : public Platform {
@@ -24,6 +29,8 @@ public:
     void quit() override;
     std::filesystem::path programFolder() override;
     std::filesystem::path dataFolder() override;
+    // Where the game keeps its files from now on (a folder of its own for a game without saving).
+    void setDataFolder(std::filesystem::path ordner) { dataFolder_ = std::move(ordner); }
 
 private:
     void schriftUebernehmen(QWidget& box) const;

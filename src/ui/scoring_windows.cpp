@@ -1,5 +1,7 @@
 #include "ui/scoring_windows.h"
 
+#include <QFrame>
+
 #include "ui/commands.h"
 #include "ui/twips.h"
 
@@ -25,22 +27,33 @@ EndWindow::EndWindow(QWidget* parent, Game& g, std::function<void()> rendered)
         for (int c = 1; c < 4; ++c)
             zelle(2640 + (c - 1) * 1200, y, 1140, Qt::AlignRight, w.lblStatistik[r][c], r == 0);
     }
-    QLabel* zeile = addLabel(120, 2040, 9135, 255);
-    zeile->setWordWrap(true);
+    // The sentence on the best list takes two lines where it needs them (the one for a shift the
+    // automatic dispatcher played does), never cut off at the top and bottom.
+    QLabel* zeile = addLabel(120, 1980, 9135, 480);
+    zeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labels_.emplace_back(LabelView(zeile), &w.lblText[1]);
-    // The point accounts on the left, the best list on the right.
-    for (int i = 0; i <= 11; ++i) {
-        const int y = 2400 + i * 240;
-        zelle(120, y, 4800, Qt::AlignLeft, w.lblAuswertText[i], i == 9);
-        zelle(4920, y, 600, Qt::AlignRight, w.lblAuswert6[i], i == 9);
+    // The point accounts on the left, the best list on the right. The sum (account 9) already
+    // includes the two accounts numbered after it, so it comes last, under a line.
+    const int konten[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
+    int y = 2580;
+    for (int i : konten) {
+        zelle(120, y, 4800, Qt::AlignLeft, w.lblAuswertText[i], false);
+        zelle(4920, y, 600, Qt::AlignRight, w.lblAuswert6[i], false);
+        y += 240;
     }
+    auto* strich = new QFrame(this);
+    strich->setFrameShape(QFrame::HLine);
+    strich->setObjectName(QStringLiteral("linSumme"));
+    platzieren(strich, 120, y + 30, 5400, 30);
+    zelle(120, y + 90, 4800, Qt::AlignLeft, w.lblAuswertText[9], true);
+    zelle(4920, y + 90, 600, Qt::AlignRight, w.lblAuswert6[9], true);
     for (int r = 0; r <= 5; ++r) {
-        const int y = 2400 + r * 240;
-        zelle(5760, y, 2100, Qt::AlignLeft, w.liste.lblBestName[r], r == 0);
-        zelle(7920, y, 600, Qt::AlignRight, w.liste.lblBestPkt[r], r == 0);
-        zelle(8580, y, 675, Qt::AlignRight, w.liste.lblBestSchnitt[r], r == 0);
+        const int yb = 2580 + r * 240;
+        zelle(5760, yb, 2100, Qt::AlignLeft, w.liste.lblBestName[r], r == 0);
+        zelle(7920, yb, 600, Qt::AlignRight, w.liste.lblBestPkt[r], r == 0);
+        zelle(8580, yb, 675, Qt::AlignRight, w.liste.lblBestSchnitt[r], r == 0);
     }
-    addCommandButton(5760, 4200, 3495, 375, "frmEnde.cmdOK")->setDefault(true);
+    addCommandButton(5760, 4380, 3495, 375, "frmEnde.cmdOK")->setDefault(true);
 }
 
 void EndWindow::sync() {

@@ -52,6 +52,19 @@ inline void setForeColour(QLabel* w, Rgb c) {
     }
 }
 
+// A new request of the player's for a window (its menu entry or button) brings it to the front and
+// gives it the keyboard: raising it only when it appears would leave a window that went behind
+// the main window there for good. `gezeigt` is the request the window answered last.
+inline void vorholenFalls(QWidget* w, const Window& m, uint32_t& gezeigt) {
+    if (m.vorgeholt == gezeigt)
+        return;
+    gezeigt = m.vorgeholt;
+    if (m.visible) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
 // A label rendered from its model. It remembers what it last showed, so that a tick with nothing
 // new compares a few bytes per label and builds no Qt string at all.
 class LabelView {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/json.h"
+#include "core/spieler_datei.h"
 #include "core/text.h"
 
 #include <string>
@@ -67,6 +69,51 @@ TEST(Text, AuszugIsShortAndPrintable) {
     for (const auto& c : cases)
         EXPECT_EQ(auszug(c.text, c.zeichen), c.erwartet) << c.text;
     EXPECT_EQ(auszug(std::string(1 << 20, 'x')).size(), 24u + std::string("…").size());
+}
+
+// Players' old name files are in Latin-1 or carry a byte-order mark; the game reads them as the
+// name they hold and keeps and writes UTF-8 only.
+TEST(Text, NamesFromOldFilesBecomeUtf8) {
+    struct Case {
+        const char* datei;
+        const char* name;
+    } cases[] = {
+        {"\"J\xfcrgen\"\r\n", "Jürgen"},
+        {"J\xfcrgen\r\n", "Jürgen"},
+        {"\"Stra\xdf"
+         "enbahner, Gera\"\r\n",
+         "Straßenbahner, Gera"},
+        {"\xef\xbb\xbf\"Erika\"\r\n", "Erika"},
+        {"\xef\xbb\xbf"
+         "Erika, Gera\r\n",
+         "Erika"},
+        {"\"Jürgen\"\r\n", "Jürgen"},
+        {"\"\"\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string name = spielerAusText(c.datei);
+        EXPECT_EQ(name, c.name) << c.datei;
+        EXPECT_EQ(spielerDateiText(name), "\"" + std::string(c.name) + "\"\r\n");
+    }
+}
+
+// A report stays valid UTF-8 whatever bytes a text brings along.
+TEST(Text, JsonTextIsAlwaysUtf8) {
+    struct Case {
+        const char* roh;
+        const char* json;
+    } cases[] = {
+        {"J\xfcrgen", "\"J\xef\xbf\xbdrgen\""},
+        {"Jürgen", "\"Jürgen\""},
+        {"\xc3", "\"\xef\xbf\xbd\""},
+        {"a\"b", "\"a\\\"b\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        json::text(out, c.roh);
+        EXPECT_EQ(out, c.json) << c.roh;
+        EXPECT_TRUE(istUtf8(out)) << c.roh;
+    }
 }
 
 }  // namespace

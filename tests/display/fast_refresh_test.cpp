@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "interlocking/layout.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 

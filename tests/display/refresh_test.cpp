@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "core/text.h"
 #include "display/format.h"
 #include "display/menu.h"
+#include "display/refresh.h"
 #include "display/train_list.h"
 #include "game/windows.h"
 #include "interlocking/layout.h"

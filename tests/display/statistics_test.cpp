@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
 

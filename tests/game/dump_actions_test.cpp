@@ -3,7 +3,7 @@
 #include "game/actions.h"
 #include "game/dump.h"
 #include "core/game.h"
-#include "game/invariants.h"
+#include "interlocking/invariants.h"
 #include "core/json.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"

@@ -1,7 +1,8 @@
 // The folders stand on each other in one direction only: core at the bottom, the rules of the
-// subsystems on it, the display refresh on the rules, the game layer on the display, and the
-// front ends (Qt window, headless runner, tools) on top. An include that points up would tie a
-// lower floor to one above it and the floors would soon depend on each other in loops.
+// subsystems on it, the display refresh on the rules, the game layer on the display, the automatic
+// dispatcher (a player of the game layer) above it, and the front ends (Qt window, headless
+// runner, tools) on top. An include that points up would tie a lower floor to one above it and
+// the floors would soon depend on each other in loops.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -26,10 +28,12 @@ std::optional<int> etage(const std::string& ordner) {
         return 2;
     if (ordner == "game")
         return 3;
-    if (ordner == "ui" || ordner == "sim")
+    if (ordner == "dispatcher")
         return 4;
-    if (ordner == "app")
+    if (ordner == "ui" || ordner == "sim")
         return 5;
+    if (ordner == "app")
+        return 6;
     return std::nullopt;
 }
 
@@ -40,7 +44,7 @@ bool erlaubt(const std::string& von, const std::string& nach) {
     if (!a || !b)
         return false;
     // The Qt window and the headless runner are two front ends: neither uses the other.
-    if (*a == 4 && *b == 4)
+    if (*a == 5 && *b == 5)
         return von == nach;
     return *b <= *a;
 }
@@ -64,6 +68,11 @@ TEST(Layering, RuleTable) {
         {"sim", "ui", false},
         {"app", "ui", true},
         {"scoring", "sim", false},
+        {"game", "dispatcher", false},
+        {"dispatcher", "game", true},
+        {"dispatcher", "sim", false},
+        {"sim", "dispatcher", true},
+        {"app", "dispatcher", true},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(erlaubt(f.von, f.nach), f.ok) << f.von << " -> " << f.nach;
@@ -92,6 +101,47 @@ TEST(Layering, NoIncludePointsUp) {
         ++gelesen;
     }
     EXPECT_GT(gelesen, 50) << "the sources were not found under " << src;
+}
+
+// A function declared in core but defined in a folder above hides an upward call from the include
+// graph: every file that calls it seems to stand on core alone. So no function defined outside
+// core carries the name of one that a core header declares.
+TEST(Layering, CoreDeclaresOnlyWhatCoreDefines) {
+    const fs::path src = fs::path(WENDLINIE_SOURCE) / "src";
+    const std::regex deklaration(R"re(^[A-Za-z][\w:<>,&* ]*[ *&](\w+)\(.*)re");
+    const std::regex definition(
+        R"re(^[A-Za-z][\w:<>,&* ]*[ *&](\w+)\([^;]*\)\s*(const\s*)?\{\s*$)re");
+    std::set<std::string> inCore;
+    for (const auto& e : fs::directory_iterator(src / "core")) {
+        if (e.path().extension() != ".h")
+            continue;
+        std::ifstream in(e.path());
+        std::string zeile;
+        std::smatch m;
+        while (std::getline(in, zeile)) {
+            if (zeile.rfind("inline", 0) != 0 && zeile.rfind("return", 0) != 0 &&
+                std::regex_match(zeile, m, deklaration))
+                inCore.insert(m[1].str());
+        }
+    }
+    EXPECT_GT(inCore.size(), 10u) << "no declarations found in " << (src / "core");
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const fs::path rel = fs::relative(e.path(), src);
+        if (!e.is_regular_file() || e.path().extension() != ".cpp" || *rel.begin() == "core")
+            continue;
+        std::ifstream in(e.path());
+        std::string zeile;
+        int nr = 0;
+        std::smatch m;
+        while (std::getline(in, zeile)) {
+            ++nr;
+            if (std::regex_match(zeile, m, definition)) {
+                EXPECT_EQ(inCore.count(m[1].str()), 0u)
+                    << rel.string() << ":" << nr << " defines " << m[1].str()
+                    << ", a name a core header declares";
+            }
+        }
+    }
 }
 
 }  // namespace

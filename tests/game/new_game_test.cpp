@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"

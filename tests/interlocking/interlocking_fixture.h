@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "support/fake_platform.h"

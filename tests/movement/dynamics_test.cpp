@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "movement/movement.h"
 #include "support/fake_platform.h"
 
 namespace wl {

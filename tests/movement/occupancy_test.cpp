@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "movement/movement.h"
 #include "support/fake_platform.h"
 
 namespace wl {

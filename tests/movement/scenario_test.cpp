@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"

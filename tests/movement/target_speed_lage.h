@@ -8,7 +8,7 @@
 #include <span>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "movement/movement.h"
 #include "support/fake_platform.h"
 
 namespace wl::test {

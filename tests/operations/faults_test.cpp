@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/fault_window.h"
 #include "operations/faults.h"
 #include "support/fake_platform.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/dump.h"
 #include "game/tick.h"
 #include "game/windows.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/windows.h"
+#include "scoring/bewertung.h"
 #include "support/fake_platform.h"
 
 namespace wl {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/steps.h"
+#include "core/text.h"
 #include "game/commands.h"
 #include "game/tick.h"
 #include "scoring/best_list.h"
@@ -81,8 +81,8 @@ TEST_F(EndFixture, SpecialTrainCompensationOnlyOnce) {
 TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     ergebnis(250, 300);
     EndAuswertung(g);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("jetzt eine neue Bestenliste angelegt"), std::string::npos);
+    // The first shift ever ended here: the list is simply begun.
+    EXPECT_TRUE(platform.messages.empty());
     auto d = gelesen();
     ASSERT_TRUE(d);
     EXPECT_TRUE(pruefungStimmt(*d));
@@ -100,6 +100,20 @@ TEST_F(EndFixture, MissingListStartsWithThisGameFirst) {
     // Entered once: the following ticks do not enter it again.
     EndAuswertung(g);
     EXPECT_EQ(gelesen()->eintraege[1].pkt, 0);
+}
+
+// A list that was there (its backup is) and went missing is reported, and begun anew.
+TEST_F(EndFixture, AListThatVanishedIsReported) {
+    folder.write("spieler.old", neueBestenliste());
+    ergebnis(250, 300);
+    EndAuswertung(g);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0],
+              "Auf Deinem Computer konnte keine Bestenlisten-Datei gefunden werden! Abhilfe kann "
+              "durch eine Neuinstallation erfolgen, ansonsten wird jetzt eine neue Bestenliste "
+              "angelegt.");
+    ASSERT_TRUE(gelesen());
+    EXPECT_EQ(gelesen()->eintraege[0].pkt, 250);
 }
 
 TEST_F(EndFixture, ShiftPlayedByTheAutomaticDispatcherStaysOutOfTheList) {
@@ -169,6 +183,52 @@ TEST_F(EndFixture, PlaceInTheList) {
     }
 }
 
+// A list whose check line fits but whose entries are not best first (edited by hand with a right
+// check line, or from an older copy) is read best first: the message and the place say the same,
+// and the lowest entry is the one dropped.
+TEST_F(EndFixture, ListNotBestFirstIsReadBestFirst) {
+    const BestenEintrag a{500, 5.0f, "A"}, b{400, 4.0f, "B"}, c{300, 3.0f, "C"}, d{200, 2.0f, "D"},
+        e{100, 1.0f, "E"};
+    struct Case {
+        const char* what;
+        std::array<BestenEintrag, 5> datei;
+        int pkt;
+        int platz;  // 0: not listed
+        std::array<int, 5> danach;
+    } cases[] = {
+        {"ascending, best of all", liste({e, d, c, b, a}), 549, 1, {549, 500, 400, 300, 200}},
+        {"ascending, not listed", liste({e, d, c, b, a}), 99, 0, {500, 400, 300, 200, 100}},
+        {"shuffled, fourth", liste({c, a, e, b, d}), 250, 4, {500, 400, 300, 250, 200}},
+        {"best first already, fifth", liste({a, b, c, d, e}), 101, 5, {500, 400, 300, 200, 101}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        folder.write("ergebnis.dat", bestenText(k.datei));
+        folder.write("spieler.old", bestenText(k.datei));
+        g.s.BestList = 0;
+        ergebnis(k.pkt, 100);
+        EndAuswertung(g);
+        EXPECT_EQ(g.ui.frmEnde.lblText[1].caption.find("Damit erreichst Du") == 0, k.platz > 0);
+        auto gelesenNeu = gelesen();
+        ASSERT_TRUE(gelesenNeu);
+        EXPECT_TRUE(pruefungStimmt(*gelesenNeu));
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(gelesenNeu->eintraege[i].pkt, k.danach[i]) << "place " << i + 1;
+            EXPECT_EQ(g.ui.frmEnde.liste.lblBestPkt[static_cast<int>(i) + 1].caption,
+                      std::to_string(k.danach[i]));
+        }
+        if (k.platz > 0) {
+            EXPECT_EQ(gelesenNeu->eintraege[static_cast<std::size_t>(k.platz - 1)].name, "Erika");
+        }
+        EXPECT_EQ(g.ui.frmHinweis.lblHinweis.caption.find(kManipuliertAnfang), std::string::npos);
+    }
+    // The menu shows such a list best first as well.
+    folder.write("ergebnis.dat", bestenText(liste({e, d, c, b, a})));
+    Bestenliste(g);
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestName[1].caption, "A");
+    EXPECT_EQ(g.ui.frmBestlist.liste.lblBestName[5].caption, "E");
+}
+
 TEST_F(EndFixture, HandEditedListIsRestoredAndTheMenuShowsItAsIs) {
     const auto gut = liste(
         {{200, 3.0f, "A"}, {150, 2.5f, "B"}, {120, 2.0f, "C"}, {100, 1.5f, "D"}, {80, 1.0f, "E"}});
@@ -229,6 +289,56 @@ TEST_F(EndFixture, BrokenListsNeverCrashAndEndReadable) {
         EXPECT_EQ(d->eintraege[0].pkt, c.ersterPkt) << c.what;
         Bestenliste(g);
         EXPECT_TRUE(g.ui.frmBestlist.visible) << c.what;
+    }
+}
+
+// A list the disk will not take is no forgery: the evaluation ends once, with this game entered
+// in the window, a message that says the list was not saved, and no word of manipulation.
+TEST_F(EndFixture, ListThatCannotBeWrittenEndsTheEvaluationOnce) {
+    const std::string gut = bestenText(liste({{200, 3.0f, "A"}, {150, 2.5f, "B"}}));
+    struct Case {
+        const char* what;
+        const char* ordnerStatt;  // a folder in place of this file
+        std::string ergebnis;     // empty: missing
+        std::string sicherung;    // empty: missing
+        bool ohneDatenordner;     // the data folder itself is gone
+        int platz;                // of this game in the window's list
+    } cases[] = {
+        {"a folder in place of the list, first shift", "ergebnis.dat", "", "", false, 1},
+        {"a folder in place of the list, backup good", "ergebnis.dat", "", gut, false, 3},
+        {"hand-edited list, a folder in place of the backup", "spieler.old", "9" + gut, "", false,
+         1},
+        {"the data folder is gone", nullptr, "", "", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder ordner;
+        platform.dataDir = c.ohneDatenordner ? ordner.path / "fehlt" : ordner.path;
+        if (!c.ergebnis.empty())
+            ordner.write("ergebnis.dat", c.ergebnis);
+        if (!c.sicherung.empty())
+            ordner.write("spieler.old", c.sicherung);
+        if (c.ordnerStatt)
+            std::filesystem::create_directories(ordner.path / c.ordnerStatt / "inhalt");
+        platform.messages.clear();
+        g.ui.frmHinweis.lblHinweis.caption.clear();
+        g.s.BestList = 0;
+        ergebnis(130, 200);
+        for (int tick = 0; tick < 5; ++tick)
+            EndAuswertung(g);
+
+        int nichtGespeichert = 0;
+        for (const auto& m : platform.messages) {
+            if (m.find("Die Bestenliste konnte nicht gespeichert werden.") == 0)
+                ++nichtGespeichert;
+        }
+        EXPECT_EQ(nichtGespeichert, 1);
+        EXPECT_EQ(g.ui.frmHinweis.lblHinweis.caption.find(kManipuliertAnfang), std::string::npos);
+        EXPECT_EQ(g.s.BestList, 1);
+        EXPECT_TRUE(g.ui.frmEnde.visible);
+        EXPECT_EQ(g.ui.frmEnde.liste.lblBestName[c.platz].caption, "Erika");
+        EXPECT_EQ(g.ui.frmEnde.liste.lblBestPkt[c.platz].caption, "130");
+        EXPECT_EQ(g.s.BestPkt[c.platz], 130);
     }
 }
 

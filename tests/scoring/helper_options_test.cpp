@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/commands.h"
 #include "operations/faults.h"
 #include "operations/operations_fixture.h"

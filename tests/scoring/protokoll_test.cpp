@@ -2,10 +2,10 @@
 
 #include "core/game.h"
 #include "core/protokoll.h"
-#include "core/steps.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "operations/faults.h"
+#include "scoring/bewertung.h"
 #include "support/fake_platform.h"
 #include "support/timetable_files.h"
 

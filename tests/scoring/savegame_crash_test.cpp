@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/steps.h"
+#include "core/files.h"
+#include "game/windows.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
 #include "scoring/savegame_format.h"
@@ -61,6 +62,49 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesALoadableSave) {
     }
     // Not every kill landed before the round's first save was done.
     EXPECT_GT(neue, 0);
+
+    // The next start clears the temporary files the killed saves left behind.
+    test::FakePlatform neu;
+    neu.dataDir = folder.path;
+    Game danach{neu};
+    programmStart(danach);
+    for (const auto& e : std::filesystem::directory_iterator(folder.path))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    EXPECT_TRUE(folder.has("savegame.dat"));
+}
+
+// Only the temporary files of copies that are gone are removed at the start; a running copy's
+// and every other file stay.
+TEST(Teildateien, OnlyThoseOfGoneCopiesAreRemoved) {
+    test::TempFolder folder;
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+        ::_exit(0);
+    ::waitpid(kind, nullptr, 0);
+    const std::string tot = std::to_string(kind);
+    const std::string selbst = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool bleibt;
+    } cases[] = {
+        {"savegame.dat." + tot + ".tmp", false},
+        {"ergebnis.dat." + tot + ".tmp", false},
+        {"savegame.old." + tot + ".tmp", false},
+        {"savegame.dat." + selbst + ".tmp", true},  // this copy may be writing it now
+        {"savegame.dat.1.tmp", true},               // a process that runs
+        {"savegame.dat", true},
+        {"notizen.tmp", true},
+        {"savegame.dat.12a.tmp", true},
+        {"savegame.dat..tmp", true},
+    };
+    for (const auto& c : cases)
+        folder.write(c.name.c_str(), "x");
+    std::filesystem::create_directory(folder.path / ("ordner." + tot + ".tmp"));
+    EXPECT_EQ(verwaisteTeildateienEntfernen(folder.path), 3);
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.has(c.name.c_str()), c.bleibt) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path / ("ordner." + tot + ".tmp")));
 }
 
 }  // namespace

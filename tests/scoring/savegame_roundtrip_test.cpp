@@ -3,10 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "core/steps.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/runner.h"
 
 namespace wl {

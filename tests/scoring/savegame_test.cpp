@@ -3,7 +3,6 @@
 #include <sstream>
 #include <vector>
 
-#include "core/steps.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
 
@@ -17,6 +16,7 @@ using test::NewGameFixture;
 constexpr int kNothaltZeile = 5;
 constexpr int kZeitWertZeile = 7;
 constexpr int kZeitSekZeile = 13;
+constexpr int kZuegeGesamtZeile = 29;
 constexpr int kErsteGleisZeile = 107;      // track 1's WeicheLage; six values per track
 constexpr int kErsteSchlangenZeile = 410;  // EinLi(1); EinLi and EinRe alternate, 67 rows
 constexpr int kErsteZugZeile = 594;        // slot 1's ZugGewertet; 38 values per train
@@ -74,11 +74,19 @@ TEST_F(SaveFixture, FileHasTheLayoutsLinesAndValueForms) {
     EXPECT_EQ(z[gleisZugZeile(21) - 1], "41") << "RB 6401 stands in Zwötzen 21";
 }
 
-TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
+// With the disk sync or without it (a headless run), the same files in the same steps.
+struct SaveRotation : SaveFixture, ::testing::WithParamInterface<Sync> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSync, SaveRotation, ::testing::Values(Sync::An, Sync::Aus),
+                         [](const auto& info) {
+                             return info.param == Sync::An ? "Sync" : "NoSync";
+                         });
+
+TEST_P(SaveRotation, FirstSaveCreatesTheMissingFilesAndRotates) {
+    platform.sync = GetParam();
     g.s.ZeitWert = 36000 + 20 * 60 + 6;  // 10:20:06
     SpielSpeichern(g);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find("Spielstand-Dateien nicht gefunden"), std::string::npos);
+    // A first start: no file was ever there, so none went missing.
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(folder.read("savegame.old"), "\"\"\r\n");
     EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
     const std::string erste = folder.read("savegame.dat");
@@ -88,7 +96,7 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     g.s.PktStrGl = 7;
     SpielSpeichern(g);
     const std::string zweite = folder.read("savegame.dat");
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(folder.read("savegame.old"), erste);
     EXPECT_EQ(folder.read("savegame.olt"), "\"\"\r\n");
     g.s.PktStrGl = 8;
@@ -101,6 +109,24 @@ TEST_F(SaveFixture, FirstSaveCreatesTheMissingFilesAndRotates) {
     // savegame.dat in place never reaches a backup.
     for (const char* name : {"savegame.dat", "savegame.old", "savegame.olt"})
         EXPECT_EQ(std::filesystem::hard_link_count(folder.path / name), 1u) << name;
+}
+
+// A save file that was there and went missing is reported and made anew; the others are kept.
+TEST_F(SaveFixture, AFileThatVanishedIsReported) {
+    for (const char* weg : {"savegame.dat", "savegame.old", "savegame.olt"}) {
+        for (const char* name : {"savegame.dat", "savegame.old", "savegame.olt"})
+            folder.write(name, "\"\"\r\n");
+        std::filesystem::remove(folder.path / weg);
+        platform.messages.clear();
+        SpielAutomatischSpeichern(g);
+        ASSERT_EQ(platform.messages.size(), 1u) << weg;
+        EXPECT_EQ(platform.messages[0],
+                  "Auf Deinem Computer konnte eine der Spielstand-Dateien nicht gefunden werden! "
+                  "Abhilfe kann durch eine Neuinstallation erfolgen, ansonsten wird die fehlende "
+                  "Datei jetzt neu angelegt.")
+            << weg;
+        EXPECT_EQ(folder.read("savegame.dat"), spielstandText(g)) << weg;
+    }
 }
 
 TEST_F(SaveFixture, SuccessNoticeOutsideTheAutosaveWindow) {
@@ -381,18 +407,83 @@ TEST_F(SaveFixture, DamagedFilesAreRefused) {
     EXPECT_EQ(g.s.PktStrGl, 0);
 }
 
+// Each value fits its line, but no day reaches them together, or the day would never end: the
+// file is refused with the line of the value that does not fit the rest (0 where the whole state
+// contradicts itself), and the game goes on as it was.
+TEST_F(SaveFixture, ImpossibleStatesAreRefused) {
+    SpielSpeichern(g);
+    const std::string gut = folder.read("savegame.dat");
+    const auto z = zeilen(gut);
+    auto ersetzt = [&](std::initializer_list<std::pair<int, const char*>> werte) {
+        auto k = z;
+        for (const auto& [zeile, wert] : werte)
+            k[static_cast<std::size_t>(zeile - 1)] = wert;
+        return zeilenText(k);
+    };
+    // Slot 41 is RB 6401 at the Zwötzen platform (track 21), slot 42 RB 6402 in track 23; slot 50
+    // a train still waiting outside the line.
+    struct Case {
+        const char* what;
+        std::string text;
+        int zeile;
+    } cases[] = {
+        {"a speed no train reaches", ersetzt({{zugZeile(41, 20), "1000000"}}), zugZeile(41, 20)},
+        {"a position far beyond the line", ersetzt({{zugZeile(41, 18), "999999"}}),
+         zugZeile(41, 18)},
+        {"a waiting train far before the line", ersetzt({{zugZeile(50, 18), "-999999"}}),
+         zugZeile(50, 18)},
+        {"points code 99", ersetzt({{kErsteGleisZeile + 11 * 6, "99"}}), kErsteGleisZeile + 66},
+        {"a track 32767 m long", ersetzt({{kErsteGleisZeile + 11 * 6 + 4, "32767"}}),
+         kErsteGleisZeile + 11 * 6 + 4},
+        {"the clock at 72:00", ersetzt({{kZeitWertZeile, "259200"}}), kZeitWertZeile},
+        {"the clock before the shift", ersetzt({{kZeitWertZeile, "3600"}}), kZeitWertZeile},
+        {"a train at the platform without a direction", ersetzt({{zugZeile(41, 11), "0"}}),
+         zugZeile(41, 11)},
+        {"no trains today", ersetzt({{kZuegeGesamtZeile, "0"}}), kZuegeGesamtZeile},
+        {"one train too many today",
+         ersetzt({{kZuegeGesamtZeile, std::to_string(g.s.ZuegeGesamt + 1).c_str()}}),
+         kZuegeGesamtZeile},
+        {"a train of the day with top speed 0", ersetzt({{zugZeile(50, 7), "0"}}), zugZeile(50, 7)},
+        {"two trains in track 21", ersetzt({{zugZeile(42, 16), "21"}, {zugZeile(42, 18), "12.3"}}),
+         0},
+    };
+    g.ui.frmHinweis.visible = false;
+    g.s.PktStrGl = 11;  // the game moved on since the save
+    const std::string vorher = spielstandText(g);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("savegame.dat", c.text);
+        g.ui.frmHinweis.visible = false;
+        laden();
+        EXPECT_EQ(g.s.Spiel, 1);
+        EXPECT_EQ(spielstandText(g), vorher);
+        const std::string& notice = g.ui.frmHinweis.lblHinweis.caption;
+        EXPECT_NE(notice.find("wurde nicht geladen"), std::string::npos) << notice;
+        if (c.zeile > 0) {
+            EXPECT_NE(notice.find("(Zeile " + std::to_string(c.zeile) + ":"), std::string::npos)
+                << notice;
+        } else {
+            EXPECT_NE(notice.find("widerspricht sich"), std::string::npos) << notice;
+        }
+    }
+    folder.write("savegame.dat", gut);
+    laden();
+    EXPECT_EQ(g.s.PktStrGl, 0) << "the good file still loads";
+}
+
 TEST_F(SaveFixture, OlderNumberFormsAreRead) {
     SpielSpeichern(g);
     auto z = zeilen(folder.read("savegame.dat"));
-    z[zugZeile(41, 18) - 1] = ".5";
-    z[zugZeile(42, 18) - 1] = "-.25";
-    z[zugZeile(43, 18) - 1] = "1.5E-02";
+    // Trains still waiting outside the line, where a position near its end means nothing yet.
+    z[zugZeile(43, 18) - 1] = ".5";
+    z[zugZeile(44, 18) - 1] = "-.25";
+    z[zugZeile(45, 18) - 1] = "1.5E-02";
     folder.write("savegame.dat", zeilenText(z));
     laden();
     ASSERT_EQ(g.s.Spiel, 1);
-    EXPECT_EQ(g.s.ZugPos[41], 0.5f);
-    EXPECT_EQ(g.s.ZugPos[42], -0.25f);
-    EXPECT_EQ(g.s.ZugPos[43], 0.015f);
+    EXPECT_EQ(g.s.ZugPos[43], 0.5f);
+    EXPECT_EQ(g.s.ZugPos[44], -0.25f);
+    EXPECT_EQ(g.s.ZugPos[45], 0.015f);
 }
 
 }  // namespace

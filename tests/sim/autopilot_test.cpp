@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/commands.h"
-#include "game/invariants.h"
+#include "interlocking/invariants.h"
 #include "game/tick.h"
 #include "game/windows.h"
 #include "operations/operations.h"
 #include "scoring/savegame.h"
 #include "scoring/savegame_fixture.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/random_player.h"
 #include "sim/runner.h"

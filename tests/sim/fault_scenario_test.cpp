@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "operations/operations.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/runner.h"
 #include "sim/script.h"

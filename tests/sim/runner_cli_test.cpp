@@ -5,11 +5,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -140,6 +142,15 @@ TEST(RunnerCommandLine, BadOptionsEndWithStatusTwoAndHelpWithZero) {
         {"--seed", "--seed needs a value"},
         {"--until 04:10:00 --snapshot-at 05:00:00", "is after --until"},
         {"--data /nonexistent/folder --until 04:01:00", "could not start"},
+        // Dates the calendar does not have, and a run that would end before the shift begins.
+        {"--date 2026-02-31", "bad value for --date"},
+        {"--date 2025-02-29", "bad value for --date"},
+        {"--date 0-1-1", "bad value for --date"},
+        {"--date 99999-1-1", "bad value for --date"},
+        {"--date 2026-1-1x", "bad value for --date"},
+        {"--until 03:59:00", "bad value for --until"},
+        {"--until 04:00:00", "bad value for --until"},
+        {"--faults-at-start 13:5,13:6", "bad value for --faults-at-start"},
     };
     for (const Fall& f : faelle) {
         Lauf l = starte(f.argumente);
@@ -153,6 +164,76 @@ TEST(RunnerCommandLine, BadOptionsEndWithStatusTwoAndHelpWithZero) {
     // Every documented option is known; the night runs on to the runner's limit, 28:00:00.
     EXPECT_EQ(starte("--graph /tmp/wendlinie-graph.svg --runs-report --help").status, 0);
     EXPECT_EQ(starte("--until 28:00:00 --snapshot-at 27:59:59 --help").status, 0);
+    EXPECT_EQ(starte("--date 2024-02-29 --date 9999-12-31 --help").status, 0);
+}
+
+TEST(RunnerDate, OnlyDaysOfTheCalendar) {
+    struct Fall {
+        const char* text;
+        bool gut;
+    } faelle[] = {
+        {"2026-06-21", true},  {"2024-02-29", true},  {"2000-02-29", true},  {"1900-02-29", false},
+        {"2026-02-31", false}, {"2026-04-31", false}, {"2026-13-01", false}, {"2026-00-10", false},
+        {"0-1-1", false},      {"99999-1-1", false},  {"2026-1-1x", false},  {"2026-1", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(wl::sim::parseDate(f.text).has_value(), f.gut) << f.text;
+    const auto d = wl::sim::parseDate("2024-02-29");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->year, 2024);
+    EXPECT_EQ(d->month, 2);
+    EXPECT_EQ(d->day, 29);
+}
+
+// A file that is no script or replay (a device without line ends, a binary) ends the run with a
+// few lines of error, not with memory growing without bound or a thousand messages.
+TEST(RunnerCommandLine, InputsThatAreNoScriptStopEarly) {
+    std::string binaer;
+    for (int i = 0; i < 20000; ++i)
+        binaer += static_cast<char>(i % 7 == 0 ? '\n' : 1 + (i * 37) % 200);
+    const fs::path bin = skript("binaer", binaer);
+    struct Fall {
+        std::string argumente;
+        const char* erwartet;
+    } faelle[] = {
+        {"--script /dev/zero", "not a script"},
+        {"--replay /dev/zero", "not a replay"},
+        {"--script " + bin.string(), "too many errors"},
+        {"--script " + skript("arm", "04:05:00 arm 11 99 7\n").string(), "station track"},
+    };
+    for (const Fall& f : faelle) {
+        Lauf l = starte(f.argumente);
+        EXPECT_EQ(l.status, 2) << f.argumente << ": " << l.ausgabe;
+        EXPECT_NE(l.ausgabe.find(f.erwartet), std::string::npos)
+            << f.argumente << ": " << l.ausgabe.substr(0, 2000);
+        EXPECT_LT(std::count(l.ausgabe.begin(), l.ausgabe.end(), '\n'), 30) << f.argumente;
+    }
+    fs::remove(bin);
+}
+
+// Without the disk sync a headless run writes the same save: the 04:20 autosave of the same day
+// is the same file with and without --no-sync.
+TEST(RunnerCommandLine, NoSyncWritesTheSameSave) {
+    std::string saves[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path ordner =
+            fs::temp_directory_path() / ("wendlinie-runner-sync-" + std::to_string(i));
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        for (const auto& f : fs::directory_iterator(simProgramm().parent_path())) {
+            const std::string name = f.path().filename().string();
+            if (name.starts_with("zug_") || name.starts_with("takt_"))
+                fs::copy_file(f.path(), ordner / name);
+        }
+        Lauf l = starte("--data " + ordner.string() + " --seed 3 --autopilot --until 04:21:00" +
+                        (i == 1 ? " --no-sync" : ""));
+        EXPECT_EQ(l.status, 0) << l.ausgabe;
+        std::ifstream in(ordner / "savegame.dat", std::ios::binary);
+        saves[i].assign(std::istreambuf_iterator<char>(in), {});
+        fs::remove_all(ordner);
+    }
+    EXPECT_GT(saves[0].size(), 1000u) << "the 04:20 autosave was written";
+    EXPECT_EQ(saves[1], saves[0]);
 }
 
 // A snapshot shows the screen after the action of its moment.

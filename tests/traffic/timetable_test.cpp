@@ -172,7 +172,8 @@ TEST_F(TimetableFixture, AMissingFileInEitherGroupEndsTheProgram) {
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_EQ(p.messages[0],
                   "Auf Deinem Computer fehlt eine der Fahrplan-Dateien! Abhilfe kann nur durch "
-                  "eine Neuinstallation erfolgen!");
+                  "eine Neuinstallation erfolgen!\n\nEs fehlt: " +
+                      (files.dir / datei).string());
         EXPECT_TRUE(p.quitCalled);
         files.writeAll();
         EXPECT_TRUE(fahrplanDateienVorhanden(files.dir));
@@ -204,6 +205,17 @@ TEST_F(TimetableFixture, ADamagedFileIsRefusedWithFileAndLine) {
         {"takt_ic1.dat", "2, 9, 15, 21, 27, 12, 22, 32\n", "2, 9, 15, 21, 27, 12, 22\n", 1,
          "Zeile 1: die Datei endet hier"},
         {"zug_rei.dat", "5, 5, 1, 10", "5, 5, 1, nan", 5, "„nan“ ist keine Zahl"},
+        // A field too many or too few is blamed on its own line, not on the next record's.
+        {"zug_rei.dat", "5, 5, 1, 10\n", "5, 5, 1, 10, 7\n", 5, "Zeile 5: die Zeile hat 5 Angaben"},
+        {"zug_rei.dat", "5, 5, 1, 10\n", "5, 5, 10\n", 5, "Zeile 5: die Zeile hat nur 3 von 4"},
+        {"zug_guet.dat", "93, 93, 1, 320", "93, 93, 1, 320, 320", 3, "die Zeile hat 12 Angaben"},
+        {"zug_rei.dat", "84, 84, 1, 9\n", "84, 84, 1, 9\n85, 85, 1, 9\n", 83,
+         "nach dem 82. Satz folgen weitere Angaben"},
+        {"zug_sond.dat", "80905, 88, 2, 1146, 1134, 1122, 1112, 1100, 11, 21, 31\n",
+         "80905, 88, 2, 1146, 1134, 1122, 1112, 1100, 11, 21, 31\n7\n", 7, "nach dem 6. Satz"},
+        {"zug_sond.dat", "80902, 85,", "0, 85,", 3, "die Zugnummer 0 ist keine"},
+        {"zug_sond.dat", "80902, 85,", "-80902, 85,", 3, "die Zugnummer -80902 ist keine"},
+        {"zug_sond.dat", "80903, 86,", "80902, 86,", 4, "die Zugnummer 80902 hat schon Zeile 3"},
     };
     const auto original = files.files;
     for (const auto& c : cases) {

@@ -56,6 +56,8 @@ struct Paar {
                 g->ui.frmTeleFdl.optZugAusw[c.arg].enabled = true;
             if (c.art == Art::Haken && c.fenster == "frmCheat")
                 g->ui.frmCheat.chkCheat[c.arg].enabled = true;
+            if (c.name == "frmAufhören.chkSpeichern")
+                g->ui.frmAufhören.chkSpeichern.visible = true;
             if (c.name == "chkVorm_Li")
                 g->ui.chkVorm_Li[c.zeile].enabled = true;
             if (c.name == "chkVorm_Re")

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include "core/game.h"
-#include "core/steps.h"
 #include "game/windows.h"
 #include "interlocking/interlocking.h"
 #include "support/fake_platform.h"

@@ -12,8 +12,8 @@
 
 #include "core/game.h"
 #include "core/notices.h"
-#include "core/steps.h"
 #include "game/windows.h"
+#include "scoring/bewertung.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "core/game.h"
-#include "core/steps.h"
+#include "display/refresh.h"
 #include "game/windows.h"
 #include "support/fake_platform.h"
 #include "ui/main_window.h"

@@ -187,5 +187,33 @@ TEST_F(Fenster, NoWindowHasAnEmptyBandUnderItsButtons) {
     }
 }
 
+// An open window that went behind the main window comes to the front again when the player asks
+// for it once more, by its menu entry or its button; raising it only when it appears left it there.
+TEST_F(Fenster, AskingForAnOpenWindowAgainBringsItToTheFront) {
+    onAboutOk(g);
+    w->sync();
+    const char* befehle[][2] = {
+        {"mnuGleisInfo", "frmGleisInfo"}, {"cmdGleisInfo", "frmGleisInfo"},
+        {"mnuZugInfo", "frmZugInfo"},     {"mnuBildfahrplan", "frmBildfahrplan"},
+        {"mnuProtokoll", "frmProtokoll"}, {"mnuSchichtbericht", "frmSchichtbericht"},
+    };
+    for (const auto& [befehl, fenster] : befehle) {
+        ASSERT_TRUE(bedienen(g, befehl)) << befehl;
+        w->sync();
+        auto* d = w->finde<QWidget>(QString::fromUtf8(fenster));
+        ASSERT_NE(d, nullptr) << fenster;
+        ASSERT_TRUE(d->isVisible()) << fenster;
+        // The player works in the main window: the information window lies behind it.
+        w->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), w.get()) << befehl;
+        ASSERT_TRUE(bedienen(g, befehl)) << befehl;
+        w->sync();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), d) << befehl;
+        EXPECT_TRUE(d->isVisible()) << befehl;
+    }
+}
+
 }  // namespace
 }  // namespace wl::ui

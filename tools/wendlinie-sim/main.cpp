@@ -22,7 +22,7 @@
 #include "game/dump.h"
 #include "options.h"
 #include "runs.h"
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 #include "sim/fake_platform.h"
 #include "sim/random_player.h"
 #include "sim/runner.h"

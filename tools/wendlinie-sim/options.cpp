@@ -9,6 +9,9 @@ namespace wl::sim {
 
 namespace {
 
+// The shift begins at 04:00:00.
+constexpr int32_t kSchichtbeginn = 4 * 3600;
+
 bool parseInt(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -17,13 +20,12 @@ bool parseInt(const std::string& text, long long& out) {
 
 // Every option the runner knows; the flags take no value.
 bool bekannt(const std::string& arg) {
-    for (const char* o : {"--data",      "--seed",          "--date",
-                          "--name",      "--speed",         "--until",
-                          "--autopilot", "--no-faults",     "--faults-at-start",
-                          "--punctual",  "--script",        "--snapshot-at",
-                          "--report",    "--runs-report",   "--graph",
-                          "--replay",    "--random-player", "--takeover-at",
-                          "--out",       "--version"}) {
+    for (const char* o :
+         {"--data",     "--seed",      "--date",          "--name",        "--speed",
+          "--until",    "--autopilot", "--no-faults",     "--no-sync",     "--faults-at-start",
+          "--punctual", "--script",    "--snapshot-at",   "--report",      "--runs-report",
+          "--graph",    "--replay",    "--random-player", "--takeover-at", "--out",
+          "--version"}) {
         if (arg == o)
             return true;
     }
@@ -35,7 +37,7 @@ bool bekannt(const std::string& arg) {
 const char* const kUsage =
     "usage: wendlinie-sim [--data DIR] [--seed N] [--date YYYY-MM-DD] [--name TEXT]\n"
     "                     [--speed 1..5] [--until HH:MM:SS|end] [--autopilot] [--no-faults]\n"
-    "                     [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
+    "                     [--no-sync] [--faults-at-start TRACK:CODE,...|none] [--punctual]\n"
     "                     [--script FILE] [--snapshot-at HH:MM:SS]...\n"
     "                     [--report text|json] [--runs-report] [--graph FILE.svg] [--help]\n"
     "                     [--random-player SEED [--takeover-at HH:MM:SS]] [--out DIR]\n"
@@ -88,6 +90,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             r.ohneStoerungen = true;
             continue;
         }
+        if (arg == "--no-sync") {
+            r.ohneSync = true;
+            continue;
+        }
         if (arg == "--version") {
             o.version = true;
             continue;
@@ -108,17 +114,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.geteilteDaten = false;
         } else if (arg == "--seed" && parseInt(*v, n) && n >= 0) {
             r.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--date" &&
-                   std::sscanf(v->c_str(), "%d-%d-%d", &r.date.year, &r.date.month, &r.date.day) ==
-                       3 &&
-                   r.date.month >= 1 && r.date.month <= 12 && r.date.day >= 1 && r.date.day <= 31) {
+        } else if (arg == "--date" && parseDate(*v)) {
+            r.date = *parseDate(*v);
         } else if (arg == "--name") {
             r.name = *v;
         } else if (arg == "--speed" && parseInt(*v, n) && n >= 1 && n <= 5) {
             r.speed = static_cast<int>(n);
         } else if (arg == "--until" && *v == "end") {
             r.until.reset();
-        } else if (arg == "--until" && parseClock(*v)) {
+        } else if (arg == "--until" && parseClock(*v) && *parseClock(*v) > kSchichtbeginn) {
+            // A run that ends before the shift begins would play nothing.
             r.until = parseClock(*v);
         } else if (arg == "--faults-at-start" && parseFaultList(*v)) {
             r.stoerungenAmStart = parseFaultList(*v);

@@ -14,7 +14,7 @@ struct Game;
 //
 // It is a demonstration, not an optimal player. Its one firm principle is to never lock the line:
 // no train is sent on, and none accepted, unless every train could still reach the end of the line
-// afterwards (see autopilot_ausweg.h). A shift in which it acted is marked (`AutomatikBenutzt`).
+// afterwards (see ausweg.h). A shift in which it acted is marked (`AutomatikBenutzt`).
 void autopilot(Game& g);
 
 }  // namespace wl

@@ -1,4 +1,4 @@
-#include "sim/autopilot_ausweg.h"
+#include "dispatcher/ausweg.h"
 
 #include <algorithm>
 #include <array>

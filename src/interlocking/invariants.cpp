@@ -1,4 +1,4 @@
-#include "game/invariants.h"
+#include "interlocking/invariants.h"
 
 #include "core/codes.h"
 #include "core/state.h"

@@ -1,13 +1,13 @@
-#include "sim/autopilot.h"
+#include "dispatcher/autopilot.h"
 
 #include <array>
 
 #include "core/game.h"
+#include "dispatcher/ausweg.h"
 #include "game/commands.h"
 #include "interlocking/interlocking.h"
 #include "interlocking/layout.h"
 #include "operations/operations.h"
-#include "sim/autopilot_ausweg.h"
 #include "traffic/vormeldung.h"
 
 namespace wl {
@@ -107,19 +107,23 @@ bool debschwitzSicher(const State& s, int t, int z) {
     return true;
 }
 
-// Set at the start of each turn: the line has no way out with the platform rule (a stopping
-// passenger train only into a track with a platform). Then a stopping train may take a track
-// without one: its passengers cost points, a locked line costs the day.
-bool notlage = false;
-
-// How the look ahead sees closed tracks this turn: as they are while the line has a way out so,
-// else as they will be once their faults are lifted (the trains then wait for the lifting).
-ausweg::Sicht sicht = ausweg::Sicht::Jetzt;
+// How the dispatcher sees the line in this turn, worked out once at its start and handed to every
+// decision of the turn.
+struct Blick {
+    // How the look ahead sees closed tracks: as they are while the line has a way out so, else
+    // as they will be once their faults are lifted (the trains then wait for the lifting).
+    ausweg::Sicht sicht = ausweg::Sicht::Jetzt;
+    // The line has no way out even so with the platform rule (a stopping passenger train only
+    // into a track with a platform). Then a stopping train may take a track without one: its
+    // passengers cost points, a locked line costs the day.
+    bool notlage = false;
+};
 
 // Whether station track t can take train z: free, long enough, with a platform for a passenger
 // train that stops there (unless the line is in need), and safe for the passengers around it. A
 // track merely reserved counts as free when it is reserved for this train.
-bool passt(const State& s, int t, int z, int bahnhof, bool reserviertFuerIhn = false) {
+bool passt(const Blick& k, const State& s, int t, int z, int bahnhof,
+           bool reserviertFuerIhn = false) {
     if (s.GleisZug[t] != 0 && !(reserviertFuerIhn && s.GleisZug[t] == kReserviert)) {
         return false;
     }
@@ -130,7 +134,7 @@ bool passt(const State& s, int t, int z, int bahnhof, bool reserviertFuerIhn = f
     if (s.Stoer[t] == 8) {
         return false;
     }
-    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t) && !notlage) {
+    if (haeltIn(z, bahnhof) && istReisezug(z) && !hatBahnsteig(t) && !k.notlage) {
         return false;
     }
     return bahnhof != 10 || debschwitzSicher(s, t, z);
@@ -139,19 +143,19 @@ bool passt(const State& s, int t, int z, int bahnhof, bool reserviertFuerIhn = f
 // An entry route into station track t that stands set for no train: a player set it before the
 // dispatcher took over, or its train turned back. The next train of its direction runs into it,
 // so it is the room for that train (if it fits there) and not a track taken.
-bool offeneEinfahrt(const State& s, const BahnhofDaten& b, int t, int z) {
+bool offeneEinfahrt(const Blick& k, const State& s, const BahnhofDaten& b, int t, int z) {
     const int d = s.ZugRicht[z];
     const int L = d == 1 ? b.westGleis : b.ostGleis;
     if (s.GleisZug[t] != kReserviert || s.GleisRicht[t] != d || s.FahrStr[L] != d ||
         s.FahrStr[d == 1 ? t : t + 5] != d || zugVor(s, b, d) != 0)
         return false;
-    return passt(s, t, z, b.frage, true);
+    return passt(k, s, t, z, b.frage, true);
 }
 
-int freieGleise(const State& s, const BahnhofDaten& b, int z) {
+int freieGleise(const Blick& k, const State& s, const BahnhofDaten& b, int z) {
     int n = 0;
     for (int t : b.gleise) {
-        if (t != 0 && (passt(s, t, z, b.frage) || offeneEinfahrt(s, b, t, z)))
+        if (t != 0 && (passt(k, s, t, z, b.frage) || offeneEinfahrt(k, s, b, t, z)))
             ++n;
     }
     return n;
@@ -187,8 +191,8 @@ int erwartet(const State& s, const BahnhofDaten& b, int ausser) {
 
 // Room for train z in station b (nullptr: an outer station always has room). A train that holds
 // its order already is not among the others expected there.
-bool platzFuer(const State& s, const BahnhofDaten* b, int z) {
-    return b == nullptr || freieGleise(s, *b, z) > erwartet(s, *b, z);
+bool platzFuer(const Blick& k, const State& s, const BahnhofDaten* b, int z) {
+    return b == nullptr || freieGleise(k, s, *b, z) > erwartet(s, *b, z);
 }
 
 // --- windows ----------------------------------------------------------------------------------
@@ -237,7 +241,7 @@ bool gleisGesperrt(const State& s) {
 
 // Whether train z, announced at its border, can be accepted now: the first station has room for
 // it and the line keeps a way out with it.
-bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
+bool annehmbar(const Blick& k, const State& s, const BahnhofDaten& erster, int z) {
     // A freight train that comes early waits at the border for its path, as it waits in its
     // loops for its minute (see abfahrtZeit): let in, it would only stand in a loop that much
     // longer, and a loop taken for long is where the line locks when a fault closes a track. It
@@ -246,10 +250,10 @@ bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
     if (!istReisezug(z) && s.ZugStatus[z] != 2 && grenze > 0 && s.ZeitZeit < grenze - 6 &&
         !gleisGesperrt(s))
         return false;
-    if (!platzFuer(s, &erster, z))
+    if (!platzFuer(k, s, &erster, z))
         return false;
-    return s.ZugStatus[z] == 2 || notlage ||
-           ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme, sicht);
+    return s.ZugStatus[z] == 2 || k.notlage ||
+           ausweg::auswegBleibt(s, z, ausweg::Schritt::Annahme, k.sicht);
 }
 
 // Accepts the announced trains of one side one at a time, the first due that can be taken: a
@@ -257,7 +261,7 @@ bool annehmbar(const State& s, const BahnhofDaten& erster, int z) {
 // for yet) does not keep those due after it waiting at the border until they are cancelled. A
 // train whose room has gone is set back. Whether a box changed: the game takes a tick into the
 // train's status only in its next pass, and until then the look ahead does not see the train.
-bool annehmen(Game& g, Seite seite) {
+bool annehmen(const Blick& k, Game& g, Seite seite) {
     State& s = g.s;
     const BahnhofDaten& erster = kBahnhoefe[seite == Seite::Links ? 0 : kBahnhoefe.size() - 1];
     Table<VormCheckBox, 5>& boxen = seite == Seite::Links ? g.ui.chkVorm_Li : g.ui.chkVorm_Re;
@@ -288,7 +292,7 @@ bool annehmen(Game& g, Seite seite) {
         if (frueheste == 0)
             break;
         versucht[static_cast<size_t>(frueheste)] = true;
-        if (annehmbar(s, erster, reihen[frueheste]))
+        if (annehmbar(k, s, erster, reihen[frueheste]))
             naechste = frueheste;
     }
     bool geaendert = false;
@@ -379,7 +383,7 @@ bool wartetIn(const State& s, int z, const BahnhofDaten& b) {
 // fits. Of these the first with which the line keeps a way out, and none if none does: a freight
 // train that took the last track an opposing regional train could use (Debschwitz 12 beside a
 // passenger train in 11) locked the station for good.
-int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
+int gleisWahl(const Blick& k, const State& s, const BahnhofDaten& b, int z) {
     // 0 stands for a choice that does not apply here
     const int vorzug = b.frage != 10 ? 0 : regionalzug(z) ? 11 : wartetIn(s, z, b) ? 13 : 0;
     const std::array<int, 7> folge = {vorzug,
@@ -390,16 +394,16 @@ int gleisWahl(const State& s, const BahnhofDaten& b, int z) {
                                       b.gleise[2],
                                       b.gleise[3]};
     for (int t : folge) {
-        if (t == 0 || optionVon(b, t) == 0 || !passt(s, t, z, b.frage))
+        if (t == 0 || optionVon(b, t) == 0 || !passt(k, s, t, z, b.frage))
             continue;
-        if (notlage || ausweg::auswegBleibtImGleis(s, z, t, sicht))
+        if (k.notlage || ausweg::auswegBleibtImGleis(s, z, t, k.sicht))
             return t;
     }
     // No track keeps the way out: the train waits at the entry signal for another to move first.
     return 0;
 }
 
-bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
+bool einfahrtStellen(const Blick& k, Game& g, const BahnhofDaten& b, int d) {
     State& s = g.s;
     int L = d == 1 ? b.westGleis : b.ostGleis;
     if (!(s.FahrStr[L] == 0 && s.FahrStr[0] == 0 && zugOderReserviert(s, L) &&
@@ -409,7 +413,7 @@ bool einfahrtStellen(Game& g, const BahnhofDaten& b, int d) {
     int z = zugVor(s, b, d);
     if (z == 0)
         return false;
-    int t = gleisWahl(s, b, z);
+    int t = gleisWahl(k, s, b, z);
     if (t == 0)
         return false;
     gleisKlicken(g, L);
@@ -447,7 +451,7 @@ bool abfahrtZeit(const State& s, int z, int bahnhof) {
     return minute > 0 && s.ZeitZeit >= minute + s.ZugVersp[z] - 1;
 }
 
-bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
+bool ausfahrtStellen(const Blick& k, Game& g, const BahnhofDaten& b, int t) {
     State& s = g.s;
     if (s.FahrStr[0] != 0)
         return false;
@@ -485,9 +489,9 @@ bool ausfahrtStellen(Game& g, const BahnhofDaten& b, int t) {
     // moves: the train in 12 leaves first.
     if (t == 11 && regionalzug(zugImGleis(s, 12)))
         return false;
-    if (!platzFuer(s, naechsterBahnhof(b.frage, d), z))
+    if (!platzFuer(k, s, naechsterBahnhof(b.frage, d), z))
         return false;
-    if (!notlage && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht))
+    if (!k.notlage && !ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, k.sicht))
         return false;
     // A section held for written orders is entered only by a train that carries one; it gets it
     // now, when it is the train to go next, and its route follows in the next second.
@@ -524,7 +528,7 @@ bool anrufen(Game& g, int z, int anweisung) {
 // Debschwitz 11: once there, the freight train bars the regional train from every track of the
 // station, and the regional train bars its way on), and a train stopped by the fault help stands
 // with its route still set.
-bool ausfahrtZuruecknehmen(const State& s, int z) {
+bool ausfahrtZuruecknehmen(const Blick& k, const State& s, int z) {
     const int d = s.ZugRicht[z];
     const int t = static_cast<int>(s.ZugGleis[z]);
     const BahnhofDaten* b = bahnhofDaten(t);
@@ -536,9 +540,9 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
     // the line as it stands, which has a way out unless in need. Only a held one is looked at
     // leaving, so a train waiting out its stop costs no look ahead each second.
     const bool gehtWeg = ausweg::faehrtAus(s, z, t)
-                             ? !notlage
-                             : ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, sicht);
-    return !gehtWeg && ausweg::auswegOhneFahrstrasse(s, z, sicht);
+                             ? !k.notlage
+                             : ausweg::auswegBleibt(s, z, ausweg::Schritt::Ausfahrt, k.sicht);
+    return !gehtWeg && ausweg::auswegOhneFahrstrasse(s, z, k.sicht);
 }
 
 // Whether train z is on the line track in front of a station with its entry route set into a
@@ -549,7 +553,7 @@ bool ausfahrtZuruecknehmen(const State& s, int z) {
 // train may take no track beside it, and the regional train cannot leave past it). A player sets
 // such routes; an emergency stop or the fault help's stop holds the train in front of the signal
 // when the dispatcher takes over.
-bool einfahrtZuruecknehmen(const State& s, int z) {
+bool einfahrtZuruecknehmen(const Blick& k, const State& s, int z) {
     const int d = s.ZugRicht[z];
     if (d != 1 && d != 2)
         return false;
@@ -563,8 +567,8 @@ bool einfahrtZuruecknehmen(const State& s, int z) {
                 continue;
             if (b.frage == 10 && !debschwitzSicher(s, t, z))
                 return true;
-            // notlage: the line has no way out as it stands, the route with it
-            return notlage && ausweg::auswegOhneFahrstrasse(s, z, sicht);
+            // in need: the line has no way out as it stands, the route with it
+            return k.notlage && ausweg::auswegOhneFahrstrasse(s, z, k.sicht);
         }
     }
     return false;
@@ -573,8 +577,8 @@ bool einfahrtZuruecknehmen(const State& s, int z) {
 // The track label to click to take back a route of train z that must not be used (see above):
 // the track it stands on, its station track for its exit route, the line track in front of the
 // station for its entry route; 0 for none.
-int zuruecknehmenBei(const State& s, int z) {
-    const bool zurueck = ausfahrtZuruecknehmen(s, z) || einfahrtZuruecknehmen(s, z);
+int zuruecknehmenBei(const Blick& k, const State& s, int z) {
+    const bool zurueck = ausfahrtZuruecknehmen(k, s, z) || einfahrtZuruecknehmen(k, s, z);
     return zurueck ? static_cast<int>(s.ZugGleis[z]) : 0;
 }
 
@@ -584,10 +588,10 @@ int zuruecknehmenBei(const State& s, int z) {
 // the fault help or an emergency stop is let go first, and held in the next second, before it has
 // gone more than a few metres. Once the route is gone the driver is let go again (see
 // anweisungFuer): the signal at danger holds the train.
-bool fahrstrasseZuruecknehmen(Game& g) {
+bool fahrstrasseZuruecknehmen(const Blick& k, Game& g) {
     State& s = g.s;
     for (int z = 1; z <= kMessZug; ++z) {
-        const int gleis = aktiv(s, z) ? zuruecknehmenBei(s, z) : 0;
+        const int gleis = aktiv(s, z) ? zuruecknehmenBei(k, s, z) : 0;
         if (gleis == 0)
             continue;
         // An exit route may also be taken back from a train still in the emergency stop or
@@ -702,10 +706,10 @@ bool befehlGeben(Game& g, int z) {
 // What the driver of train z must be told, or -1: go on after the fault help's stop or a hold
 // order (6), after an emergency stop (7), set back behind a signal passed at danger (4), take a
 // written order where a fault needs one (8).
-int anweisungFuer(const Game& g, int z) {
+int anweisungFuer(const Blick& k, const Game& g, int z) {
     const State& s = g.s;
     const int bem = s.ZugBem[z];
-    if (bem == 11 && zuruecknehmenBei(s, z) != 0)
+    if (bem == 11 && zuruecknehmenBei(k, s, z) != 0)
         return -1;  // held for its route to be taken back
     if ((bem == 13 && !hilfeLaeuft(g)) || (bem == 11 && z != kMessZug))
         return anweisungPasst(s, z, 6) ? 6 : -1;
@@ -727,11 +731,11 @@ int anweisungFuer(const Game& g, int z) {
     return -1;
 }
 
-bool fahrerAnweisen(Game& g) {
+bool fahrerAnweisen(const Blick& k, Game& g) {
     for (int z = 1; z <= kMessZug; ++z) {
         if (g.s.ZugStatus[z] < 2 || g.s.ZugStatus[z] > 9)
             continue;
-        const int anweisung = anweisungFuer(g, z);
+        const int anweisung = anweisungFuer(k, g, z);
         if (anweisung >= 0)
             return anrufen(g, z, anweisung);
     }
@@ -748,27 +752,28 @@ void autopilot(Game& g) {
     if (g.s.Spiel != 1)
         return;
     g.s.AutomatikBenutzt = 1;
-    sicht = ausweg::auswegDa(g.s) ? ausweg::Sicht::Jetzt : ausweg::Sicht::NachBehebung;
-    notlage = sicht == ausweg::Sicht::NachBehebung && !ausweg::auswegDa(g.s, sicht);
+    Blick k;
+    k.sicht = ausweg::auswegDa(g.s) ? ausweg::Sicht::Jetzt : ausweg::Sicht::NachBehebung;
+    k.notlage = k.sicht == ausweg::Sicht::NachBehebung && !ausweg::auswegDa(g.s, k.sicht);
     fensterQuittieren(g);
     // No route in the second a box is ticked: its look ahead would not see the train yet.
-    const bool links = annehmen(g, Seite::Links);
-    if (annehmen(g, Seite::Rechts) || links)
+    const bool links = annehmen(k, g, Seite::Links);
+    if (annehmen(k, g, Seite::Rechts) || links)
         return;
     if (stoerungsHilfe(g) || hilfeLaeuft(g))
         return;  // the help resets the station's routes: none are set meanwhile
-    if (fahrstrasseZuruecknehmen(g))
+    if (fahrstrasseZuruecknehmen(k, g))
         return;
-    fahrerAnweisen(g);
+    fahrerAnweisen(k, g);
     if (g.ui.frmEinfahrt.visible || g.s.FahrStr[0] != 0)
         return;  // one request at a time
     for (const BahnhofDaten& b : kBahnhoefe) {
-        if (einfahrtStellen(g, b, 1) || einfahrtStellen(g, b, 2))
+        if (einfahrtStellen(k, g, b, 1) || einfahrtStellen(k, g, b, 2))
             return;
     }
     for (const BahnhofDaten& b : kBahnhoefe) {
         for (int t : b.gleise) {
-            if (t != 0 && ausfahrtStellen(g, b, t))
+            if (t != 0 && ausfahrtStellen(k, g, b, t))
                 return;
         }
     }
