@@ -62,9 +62,10 @@ TEST(HilfeSeite, NamesEveryMenuEntryAndItsKey) {
         if (b.art != Art::Menue)
             continue;
         EXPECT_NE(seite->find(b.caption), std::string::npos) << b.caption;
-        if (!b.taste.empty())
+        if (!b.taste.empty()) {
             EXPECT_NE(seite->find(taste(b.taste)), std::string::npos)
                 << b.caption << " " << b.taste;
+        }
     }
 }
 
