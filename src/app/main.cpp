@@ -114,7 +114,10 @@ int main(int argc, char* argv[]) {
             argumente << QString::fromLocal8Bit(argv[i]);
         vorab.parse(argumente);
         if (vorab.isSet(QStringLiteral("help"))) {
-            std::fputs(qPrintable(vorab.helpText()), stdout);
+            // Without an application Qt cannot know the program's name.
+            QString hilfe = vorab.helpText();
+            hilfe.replace(QStringLiteral("<executable_name>"), QStringLiteral("wendlinie"));
+            std::fputs(qPrintable(hilfe), stdout);
             return 0;
         }
         if (vorab.isSet(QStringLiteral("version"))) {

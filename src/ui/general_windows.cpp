@@ -17,14 +17,14 @@ AboutWindow::AboutWindow(QWidget* parent, Game& g, std::function<void()> rendere
     logo_->setAlignment(Qt::AlignCenter);
     // What the program is, which release and under which licence; the project has no postal
     // address or web site to show.
-    auto* text = addLabel(120, 1300, 3360, 1500);
+    auto* text = addLabel(120, 1260, 3360, 1560);
     text->setObjectName(QStringLiteral("lblVamoText"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     text->setText(QStringLiteral("Die Stellwerks-Simulation einer erfundenen eingleisigen "
-                                 "Strecke.\n\nVersion %1\n© Die Entwickler von Wendlinie\n"
+                                 "Strecke.\nVersion %1\n© Die Entwickler von Wendlinie\n"
                                  "Freie Software unter der GNU General Public License, "
-                                 "Version 3 oder neuer. Ohne jede Gewährleistung.")
+                                 "Version 3 oder neuer, ohne jede Gewährleistung.")
                       .arg(QString::fromUtf8(programmVersion())));
     addCommandButton(240, 2880, 3150, 375, "frmVamo.cmdOk")->setDefault(true);
 }

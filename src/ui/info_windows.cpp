@@ -22,9 +22,7 @@ QLabel* zelle(GameDialog* parent, int x, int y, int w, int h, Qt::Alignment alig
 
 QLabel* kopfzelle(GameDialog* parent, int x, int y, int w, Qt::Alignment align, const char* text) {
     QLabel* l = zelle(parent, x, y, w, 255, align, QString::fromUtf8(text));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(fett());
     return l;
 }
 

@@ -36,16 +36,12 @@ PhoneWindow::PhoneWindow(QWidget* parent, Game& g, std::function<void()> rendere
     for (int i = 0; i <= 6; ++i) {
         QLabel* l = addLabel(120, 120 + i * 255, 4335, 255);
         if (i == 0) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
+            l->setFont(fett());
         }
         info_[static_cast<size_t>(i)] = LabelView(l);
     }
     QLabel* ausw = addLabel(120, 1980, 4335, 255);
-    QFont f = ausw->font();
-    f.setBold(true);
-    ausw->setFont(f);
+    ausw->setFont(fett());
     ausw->setText(qs(m.lblZugAusw.caption));
     for (int i = 0; i <= 8; ++i) {
         QRadioButton* o = option(this, 240, 2250 + i * 255, 4215, 255);
@@ -73,9 +69,7 @@ OrderWindow::OrderWindow(QWidget* parent, Game& g, std::function<void()> rendere
     const FrmTeleBef& m = g.ui.frmTeleBef;
     addLabel(120, 120, 4935, 495)->setText(qs(m.lblText1.caption));
     QLabel* text = addLabel(120, 660, 4935, m.lblText2.height);
-    QFont f = text->font();
-    f.setBold(true);
-    text->setFont(f);
+    text->setFont(fett());
     text_ = LabelView(text);
     addLabel(120, 1200, 4935, 420)->setText(qs(m.lblText3.caption));
     ok_ = addButton(960, m.cmdOK.top, 3255, 375, m.cmdOK.caption);
@@ -96,9 +90,7 @@ FaultHelpWindow::FaultHelpWindow(QWidget* parent, Game& g, std::function<void()>
     const FrmStoerHilfe& m = g.ui.frmStörHilfe;
     addLabel(120, 120, 4695, 1335)->setText(qs(m.lblStörHilfe.caption));
     QLabel* frage = addLabel(120, 1500, 4695, 255);
-    QFont f = frage->font();
-    f.setBold(true);
-    frage->setFont(f);
+    frage->setFont(fett());
     frage->setText(qs(m.lblFrage.caption));
     for (int i = 0; i <= 2; ++i) {
         QRadioButton* o = option(this, 360, 1800 + i * 300, 3000, 285);

@@ -25,4 +25,12 @@ inline QFont panelSchrift() {
     return f;
 }
 
+// A bold face that sets only the weight: family and size stay the window's, which follow the zoom
+// step.
+inline QFont fett() {
+    QFont f;
+    f.setBold(true);
+    return f;
+}
+
 }  // namespace wl::ui

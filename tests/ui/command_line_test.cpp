@@ -44,6 +44,7 @@ TEST(CommandLine, EveryProgramAnswersHelpAndVersion) {
         const char* erwartet;
     } faelle[] = {
         {"wendlinie", "--version", 0, "wendlinie 1.3.0\n"},
+        {"wendlinie", "--help", 0, "Usage: wendlinie [options]"},
         {"wendlinie", "--help", 0, "--replay <FILE>"},
         {"wendlinie", "-h", 0, "--version"},
         {"wendlinie", "--replay x --version", 0, "wendlinie 1.3.0\n"},
