@@ -194,6 +194,10 @@ void tafelnPruefen(State& s, SpielstandBild& b) {
             continue;
         if (frei == 0) {
             s.ZugStatus[z] = 0;
+            // It no longer counts among the active trains (the statistics would only notice on
+            // the next pass, and the loaded state must agree with itself now).
+            if (s.ZuegeAktiv > 0)
+                --s.ZuegeAktiv;
             continue;
         }
         vorm[frei] = static_cast<int16_t>(z);

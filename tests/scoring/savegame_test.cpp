@@ -371,6 +371,13 @@ TEST_F(SaveFixture, AnnouncedTrainsWithoutARowGetOneOnLoad) {
         }
         const int z = f.gueter ? gueter[0] : reise[0];
         g.s.ZugStatus[z] = static_cast<int16_t>(f.status);
+        // The game counts every announced, accepted or running train as active; a save whose
+        // count disagrees is refused, so the made-up state keeps it too.
+        g.s.ZuegeAktiv = 0;
+        for (int y = 1; y <= kMessZug; ++y) {
+            if (g.s.ZugRicht[y] != 0 && g.s.ZugStatus[y] >= 1 && g.s.ZugStatus[y] <= 9)
+                ++g.s.ZuegeAktiv;
+        }
         const std::string text = spielstandText(g);
         ASSERT_TRUE(spielstandUebernehmen(g, text, fehler)) << fehler.grund;
         int zeile = 0;
@@ -378,8 +385,9 @@ TEST_F(SaveFixture, AnnouncedTrainsWithoutARowGetOneOnLoad) {
             zeile = g.s.VormLi[r] == z ? r : zeile;
         EXPECT_EQ(zeile, f.zeile);
         EXPECT_EQ(g.s.ZugStatus[z], f.statusDanach);
-        if (zeile > 0)
+        if (zeile > 0) {
             EXPECT_EQ(g.ui.chkVorm_Li[zeile].checked, f.haken);
+        }
     }
 }
 
