@@ -28,8 +28,10 @@ TEST(RunnerLog, EntriesAsJsonObjects) {
     g.s.ZeitWert = 6 * 3600 + 41 * 60 + 15;
     g.s.ZugNr[50] = 6450;
     wl::punkteBuchen(g, wl::Konto::StrGl, 2, 50, "Fernzug nicht in Gleis 22");
-    wl::punkteBuchen(g, wl::Konto::RzVersp, 0, 50, "nichts");  // no booking, no entry
-    g.s.ZeitWert += 3600 * 20;                                 // past midnight
+    // Nothing booked on a penalty account leaves no line (a run's booking of 0 would: it settles
+    // the run).
+    wl::punkteBuchen(g, wl::Konto::StrGl, 0, 50, "nichts");
+    g.s.ZeitWert += 3600 * 20;  // past midnight
     wl::protokollieren(g, wl::Eintragsart::Hinweis, "Der \"Zug\" 6450\nwartet.");
     wl::punkteBuchen(g, wl::Konto::RzVersp, -3, 0, "");
     EXPECT_EQ(wl::sim::protokollAlsJson(g),
