@@ -188,12 +188,22 @@ bool istUtf8(std::string_view text) {
     return true;
 }
 
-std::string nameAlsUtf8(std::string_view text) {
+std::string nameAlsUtf8(std::string_view roh) {
+    // Every byte-order mark goes, not only a leading one: it is invisible, and one left behind
+    // (two at the start, or one behind a blank the list trims) would be taken off at the next
+    // reading, so the name read back from a list the game wrote would not be the name written.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (text.substr(0, kBom.size()) == kBom)
-        text.remove_prefix(kBom.size());
+    std::string ohne;
+    for (std::size_t i = 0; i < roh.size();) {
+        if (roh.substr(i, kBom.size()) == kBom) {
+            i += kBom.size();
+        } else {
+            ohne += roh[i++];
+        }
+    }
+    const std::string_view text = ohne;
     if (istUtf8(text))
-        return std::string(text);
+        return ohne;
     std::string out;
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);

@@ -45,7 +45,7 @@ std::string auszug(std::string_view text, std::size_t zeichen = 24);
 // Whether `text` is well-formed UTF-8 throughout.
 bool istUtf8(std::string_view text);
 
-// A name from a player's file as the game keeps it, in UTF-8: a leading byte-order mark dropped,
+// A name from a player's file as the game keeps it, in UTF-8: byte-order marks dropped,
 // and a text that is not UTF-8 read as Latin-1, as older copies of the game wrote the files
 // ("J\xfcrgen" becomes "Jürgen").
 std::string nameAlsUtf8(std::string_view text);

@@ -87,6 +87,7 @@ TEST(Text, NamesFromOldFilesBecomeUtf8) {
         {"\xef\xbb\xbf"
          "Erika, Gera\r\n",
          "Erika"},
+        {"\xef\xbb\xbf\xef\xbb\xbf\"Erika\"\r\n", "Erika"},  // every mark goes, not one a reading
         {"\"Jürgen\"\r\n", "Jürgen"},
         {"\"\"\r\n", ""},
     };
