@@ -190,17 +190,12 @@ bool istUtf8(std::string_view text) {
 
 std::string nameAlsUtf8(std::string_view roh) {
     // Every byte-order mark goes, not only a leading one: it is invisible, and one left behind
-    // (two at the start, or one behind a blank the list trims) would be taken off at the next
-    // reading, so the name read back from a list the game wrote would not be the name written.
+    // (two at the start, or one that taking another out joins together) would be taken off at the
+    // next reading, so the name read back from a file the game wrote would not be the name written.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    std::string ohne;
-    for (std::size_t i = 0; i < roh.size();) {
-        if (roh.substr(i, kBom.size()) == kBom) {
-            i += kBom.size();
-        } else {
-            ohne += roh[i++];
-        }
-    }
+    std::string ohne(roh);
+    for (std::size_t i = ohne.find(kBom); i != std::string::npos; i = ohne.find(kBom))
+        ohne.erase(i, kBom.size());
     const std::string_view text = ohne;
     if (istUtf8(text))
         return ohne;
